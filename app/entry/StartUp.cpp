@@ -1,0 +1,59 @@
+#include "entry/StartUp.h"
+
+#include "core/Environment.h"
+#include "entry/MyApp.h"
+#include "quintavel/api/AppHost.h"
+#include "quintavel/api/ServiceNames.h"
+#include "quintavel/api/WindowManager.h"
+#include "state/AnalyticProvider.h"
+#include "state/FavAnswerProvider.h"
+#include "state/Providers.h"
+#include "state/RecordAnswerProvider.h"
+#include "state/TestAndQuizProvider.h"
+#include "state/VocabMeaningProvider.h"
+#include "state/VocabQuizProvider.h"
+
+#include <QLayout>
+#include <QWidget>
+
+namespace quintavel::entry {
+
+namespace {
+
+void prepareWindow()
+{
+    auto *window = core::Environment::service<api::WindowManager>(api::services::kWindowManager);
+    if (!window)
+        return; // a host without a window manager (tests embedding the root) shapes its own window
+    window->normalise();
+    window->setTitleBarStyle(api::WindowManager::TitleBarStyle::Normal);
+    window->setTitle(QStringLiteral("Quintavel"));
+    window->setMinimumSize(QSize(1024, 600), window->devicePixelRatio());
+    window->setSkipTaskbar(false);
+    window->show();
+}
+
+void registerProviders()
+{
+    using namespace state;
+    Providers::registerFactory<TestAndQuizProvider>([] { return new TestAndQuizProvider; });
+    Providers::registerFactory<RecordAnswerProvider>([] { return new RecordAnswerProvider; });
+    Providers::registerFactory<FavAnswerProvider>([] { return new FavAnswerProvider; });
+    Providers::registerFactory<AnalyticProvider>([] { return new AnalyticProvider; });
+    Providers::registerFactory<VocabMeaningProvider>([] { return new VocabMeaningProvider; });
+    Providers::registerFactory<VocabQuizProvider>([] { return new VocabQuizProvider; });
+}
+
+} // namespace
+
+int startUp(const api::AppHost &host)
+{
+    core::Environment::set(host.dataPath, host.assetsPath, host.services);
+    prepareWindow();
+    registerProviders();
+    auto *root = new MyApp(host.view);
+    host.view->layout()->addWidget(root);
+    return 0;
+}
+
+} // namespace quintavel::entry

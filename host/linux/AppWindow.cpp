@@ -1,0 +1,64 @@
+#include "AppWindow.h"
+
+#include "quintavel/api/ServiceRegistry.h"
+#include "quintavel/plugins/Plugins.h"
+
+#include <QVBoxLayout>
+
+namespace quintavel::host {
+
+AppWindow::AppWindow(engine::EngineProject project) : m_project(std::move(project)) {}
+
+AppWindow::~AppWindow()
+{
+    m_controller.reset();
+}
+
+bool AppWindow::create(const QString &title, QPoint origin, QSize size)
+{
+    setWindowTitle(title);
+    setWindowIcon(QIcon(m_project.assetsPath + "/images/app-icon.png"));
+    move(origin);
+    resize(size);
+
+    m_engine = engine::Engine::create(m_project, &m_error);
+    if (!m_engine)
+        return false;
+    m_controller = m_engine->createViewController(size.width(), size.height());
+    if (!m_controller->view()) {
+        m_error = QStringLiteral("the engine could not create its view");
+        return false;
+    }
+    registerPlugins();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_controller->view());
+    m_controller->view()->setFocus();
+
+    m_controller->setNextFrameCallback([this] { show(); });
+    if (m_controller->runApp() != 0) {
+        m_error = QStringLiteral("the app did not start");
+        return false;
+    }
+    m_controller->forceRedraw();
+    return true;
+}
+
+// Same order as the native plug-in libraries are registered on Windows; the media
+// plug-ins (audio, speech, video) come first when they are built.
+void AppWindow::registerPlugins()
+{
+    auto with = [this](const char *name, auto registerFunction) {
+        auto registrar = m_engine->registrarFor(QString::fromLatin1(name));
+        registerFunction(registrar);
+    };
+    with("ScreenInfoPlugin", [this](auto &r) { plugins::registerScreenInfo(r, this); });
+    with("UrlLauncherPlugin", [](auto &r) { plugins::registerUrlLauncher(r); });
+    with("WindowManagerPlugin", [this](auto &r) { plugins::registerWindowManager(r, this); });
+    with("TaskbarPlugin", [this](auto &r) { plugins::registerTaskbar(r, this); });
+    with("ClipboardPlugin", [](auto &r) { plugins::registerClipboard(r); });
+    with("SecretStorePlugin", [](auto &r) { plugins::registerSecretStore(r); });
+}
+
+} // namespace quintavel::host
