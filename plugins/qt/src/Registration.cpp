@@ -1,6 +1,7 @@
 #include "quintavel/plugins/Plugins.h"
 
 #include "KeychainSecretStore.h"
+#include "QtTextToSpeechService.h"
 #include "QtWindowManager.h"
 #include "SimpleServices.h"
 #include "quintavel/api/ServiceNames.h"
@@ -38,6 +39,11 @@ void registerClipboard(api::PluginRegistrar &registrar)
 void registerSecretStore(api::PluginRegistrar &registrar)
 {
     registrar.publish(names::kSecretStore, new KeychainSecretStore(registrar.registry()));
+}
+
+void registerTextToSpeech(api::PluginRegistrar &registrar)
+{
+    registrar.publish(names::kTextToSpeech, new QtTextToSpeechService(registrar.registry()));
 }
 
 } // namespace quintavel::plugins

@@ -13,5 +13,6 @@ void registerScreenInfo(api::PluginRegistrar &registrar, QWidget *window);
 void registerUrlLauncher(api::PluginRegistrar &registrar);
 void registerClipboard(api::PluginRegistrar &registrar);
 void registerSecretStore(api::PluginRegistrar &registrar);
+void registerTextToSpeech(api::PluginRegistrar &registrar);
 
 } // namespace quintavel::plugins

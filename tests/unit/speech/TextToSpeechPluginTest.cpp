@@ -1,0 +1,69 @@
+// The speech plug-in as the host registers it: found by name, independent handles,
+// requests that always finish later and never after their handle is gone.
+#include "quintavel/api/ServiceNames.h"
+#include "quintavel/api/ServiceRegistry.h"
+#include "quintavel/api/TextToSpeech.h"
+#include "quintavel/plugins/Plugins.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quintavel;
+
+namespace {
+
+struct SpeechPlugin : ::testing::Test {
+    api::ServiceRegistry registry;
+    api::TextToSpeech *service = nullptr;
+
+    void SetUp() override
+    {
+        api::PluginRegistrar registrar(QStringLiteral("TextToSpeechPlugin"), &registry);
+        plugins::registerTextToSpeech(registrar);
+        service = registry.get<api::TextToSpeech>(QString::fromLatin1(api::services::kTextToSpeech));
+        ASSERT_NE(service, nullptr);
+    }
+    void TearDown() override { delete service; }
+};
+
+TEST_F(SpeechPlugin, RequestsFinishLaterInTheOrderTheyWereMade)
+{
+    QObject owner;
+    auto *engine = service->createEngine(&owner);
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->parent(), &owner);
+
+    QStringList finished;
+    engine->setVolume(10.0, [&] { finished << "volume"; });
+    engine->speak(QStringLiteral("desk"), [&] { finished << "speak"; });
+    engine->setPitch(1.0, [&] { finished << "pitch"; });
+    engine->setSpeechRate(0.55, [&] { finished << "rate"; });
+    engine->setLanguage(QStringLiteral("en-US"), [&] { finished << "language"; });
+    EXPECT_TRUE(finished.isEmpty()) << "a request finished inside its call";
+    QTRY_COMPARE(finished, (QStringList{"volume", "speak", "pitch", "rate", "language"}));
+    engine->stop();
+}
+
+TEST_F(SpeechPlugin, HandlesAreIndependentAndGoWithTheirOwner)
+{
+    auto *owner = new QObject;
+    QObject other;
+    auto *first = service->createEngine(owner);
+    auto *second = service->createEngine(&other);
+    EXPECT_NE(first, second);
+
+    bool called = false;
+    first->setVolume(0.5, [&] { called = true; });
+    QPointer<api::SpeechEngine> gone(first);
+    delete owner;
+    EXPECT_TRUE(gone.isNull());
+    bool secondDone = false;
+    second->setPitch(1.0, [&] { secondDone = true; });
+    QTRY_VERIFY(secondDone);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(called) << "a request finished after its handle was deleted";
+}
+
+} // namespace
