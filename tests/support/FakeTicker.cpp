@@ -1,0 +1,50 @@
+#include "FakeTicker.h"
+
+namespace quintavel::testing {
+
+void FakeTicker::fire()
+{
+    if (m_active)
+        emit tick();
+}
+
+FakeClock::FakeClock()
+{
+    core::Ticker::setFactory([this](QObject *parent) {
+        auto *ticker = new FakeTicker(parent);
+        m_created.append(ticker);
+        return ticker;
+    });
+}
+
+FakeClock::~FakeClock()
+{
+    core::Ticker::setFactory({});
+}
+
+QList<FakeTicker *> FakeClock::tickers() const
+{
+    QList<FakeTicker *> alive;
+    for (const auto &ticker : m_created)
+        if (ticker)
+            alive.append(ticker);
+    return alive;
+}
+
+QList<FakeTicker *> FakeClock::running() const
+{
+    QList<FakeTicker *> active;
+    for (auto *ticker : tickers())
+        if (ticker->isActive())
+            active.append(ticker);
+    return active;
+}
+
+void FakeClock::advance(int ticks)
+{
+    for (int i = 0; i < ticks; ++i)
+        for (auto *ticker : running())
+            ticker->fire();
+}
+
+} // namespace quintavel::testing
