@@ -1,17 +1,83 @@
 #pragma once
 
+#include "core/ActionType.h"
+#include "core/TestPart.h"
+#include "core/TestStatus.h"
+#include "core/TimeText.h"
+#include "core/UserOnTimeReading.h"
+#include "state/PageCursor.h"
+
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace quintavel::api { class AudioPlayer; }
 
 namespace quintavel::state {
 
-// Shared state holder. Its fields and operations are filled in by its area.
+// The running test or quiz: mode, answers and scores, Reading countdown texts, the main
+// audio of a Listening test, the selected catalogue entry and the quiz lists of a part.
+// The screens that lead a flow write the fields directly and call notifyListeners();
+// the operations below notify only where they say so.
 class TestAndQuizProvider : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit TestAndQuizProvider(QObject *parent = nullptr);
+    ~TestAndQuizProvider() override;
+
+    // {"title", "choiceIndex" (1-based)} per answered question, in title text order.
+    nlohmann::ordered_json userAnswers = nlohmann::ordered_json::array();
+    // {"title", "score" (1 or 0)} per answered question, in title text order.
+    nlohmann::ordered_json userScores = nlohmann::ordered_json::array();
+    core::ActionType actionType = core::ActionType::notSelect;
+    QPointer<QTimer> readingTimer; // owned by the Reading top bar while it counts down
+    core::UserOnTimeReading userOnTimeReading = core::UserOnTimeReading::notTimer;
+    QString timeLeft;
+    QString timeUse;
+    QString expectedTime;
+    QString quizPart;
+    core::TestPart testPart = core::TestPart::notSelect;
+    core::TestStatus testStatus = core::TestStatus::newTest;
+    bool audioStarted = false;
+    bool isPlaying = false;
+    api::AudioPlayer *mainPlayer = nullptr; // owned; null after mainPlayerDispose
+    bool isResume = false;
+    QString quizTitle;
+    QString selectedPart;
+    PageCursor pageController;
+    core::Duration audioDuration{0};
+    core::Duration audioPosition{0};
+
+    void notifyListeners() { emit changed(); }
+
+    // Answers. `choiceIndex` is 0-based (A = 0), `correctChoiceIndex` 1-based.
+    // Keeps one entry per title; does not notify.
+    void updateAnswerAndScore(int choiceIndex, int correctChoiceIndex, const QString &title);
+    void clearUserAnswer();
+
+    // Scores of a score list: the number right, and the scaled score by `testPart`
+    // (the Reading table unless Listening). No value for a list without numeric scores.
+    std::optional<int> calculateTotalCorrect(const nlohmann::ordered_json &scores) const;
+    std::optional<QString> calculateScore(const nlohmann::ordered_json &scores) const;
+
+    // Main audio. Every operation is a no-op while there is no player.
+    void initMainPlayer();
+    void mainPlayerPlay(const QString &url);
+    void mainPlayerPause();
+    void mainPlayerResume();
+    void mainPlayerSeek(core::Duration position);
+    void setPlayback(double rate);
+    void mainPlayerDispose();
 
 signals:
     void changed();
+
+private:
+    api::AudioPlayer *createPlayer();
+    void releasePlayer();
 };
 
 } // namespace quintavel::state

@@ -53,6 +53,7 @@ void AppWindow::registerPlugins()
         auto registrar = m_engine->registrarFor(QString::fromLatin1(name));
         registerFunction(registrar);
     };
+    with("AudioPlayerPlugin", [](auto &r) { plugins::registerAudioPlayer(r); });
     with("TextToSpeechPlugin", [](auto &r) { plugins::registerTextToSpeech(r); });
     with("ScreenInfoPlugin", [this](auto &r) { plugins::registerScreenInfo(r, this); });
     with("UrlLauncherPlugin", [](auto &r) { plugins::registerUrlLauncher(r); });

@@ -1,6 +1,7 @@
 #include "quintavel/plugins/Plugins.h"
 
 #include "KeychainSecretStore.h"
+#include "QtAudioPlayer.h"
 #include "QtTextToSpeechService.h"
 #include "QtWindowManager.h"
 #include "SimpleServices.h"
@@ -10,6 +11,11 @@
 namespace quintavel::plugins {
 
 namespace names = api::services;
+
+void registerAudioPlayer(api::PluginRegistrar &registrar)
+{
+    registrar.publish(names::kAudioPlayer, new QtAudioPlayerFactory(registrar.registry()));
+}
 
 void registerWindowManager(api::PluginRegistrar &registrar, QWidget *window)
 {

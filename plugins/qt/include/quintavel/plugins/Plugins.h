@@ -7,6 +7,7 @@ namespace quintavel::api { class PluginRegistrar; class ServiceRegistry; }
 namespace quintavel::plugins {
 
 // One registration function per plug-in, as a native plug-in library exposes it.
+void registerAudioPlayer(api::PluginRegistrar &registrar);
 void registerWindowManager(api::PluginRegistrar &registrar, QWidget *window);
 void registerTaskbar(api::PluginRegistrar &registrar, QWidget *window);
 void registerScreenInfo(api::PluginRegistrar &registrar, QWidget *window);

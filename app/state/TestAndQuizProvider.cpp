@@ -1,0 +1,162 @@
+#include "state/TestAndQuizProvider.h"
+
+#include "core/DebugLog.h"
+#include "core/Environment.h"
+#include "core/ScoreConversion.h"
+#include "quintavel/api/AudioPlayer.h"
+#include "quintavel/api/ServiceNames.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace quintavel::state {
+
+namespace {
+
+QString titleOf(const nlohmann::ordered_json &entry)
+{
+    if (!entry.is_object())
+        return {};
+    const auto title = entry.find("title");
+    return title != entry.end() && title->is_string() ? QString::fromStdString(title->get<std::string>())
+                                                      : QString();
+}
+
+// Replaces the entry of `title` by `entry` and keeps the list in title text order
+// (UTF-16 code units, so "Question 10" precedes "Question 2").
+void putEntry(nlohmann::ordered_json &list, const QString &title, nlohmann::ordered_json entry)
+{
+    if (!list.is_array())
+        list = nlohmann::ordered_json::array();
+    auto &items = list.get_ref<nlohmann::ordered_json::array_t &>();
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [&](const nlohmann::ordered_json &e) { return titleOf(e) == title; }),
+                items.end());
+    items.push_back(std::move(entry));
+    std::stable_sort(items.begin(), items.end(), [](const auto &a, const auto &b) {
+        return QString::compare(titleOf(a), titleOf(b), Qt::CaseSensitive) < 0;
+    });
+}
+
+qint64 toMilliseconds(core::Duration d)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+}
+
+} // namespace
+
+TestAndQuizProvider::TestAndQuizProvider(QObject *parent) : QObject(parent)
+{
+    mainPlayer = createPlayer();
+}
+
+TestAndQuizProvider::~TestAndQuizProvider()
+{
+    releasePlayer();
+}
+
+void TestAndQuizProvider::updateAnswerAndScore(int choiceIndex, int correctChoiceIndex, const QString &title)
+{
+    const std::string key = title.toStdString();
+    const int chosen = choiceIndex + 1;
+    putEntry(userAnswers, title, {{"title", key}, {"choiceIndex", chosen}});
+    putEntry(userScores, title, {{"title", key}, {"score", chosen == correctChoiceIndex ? 1 : 0}});
+    core::debugLog(QString::fromStdString(userAnswers.dump()));
+}
+
+void TestAndQuizProvider::clearUserAnswer()
+{
+    userAnswers = nlohmann::ordered_json::array();
+    userScores = nlohmann::ordered_json::array();
+}
+
+std::optional<int> TestAndQuizProvider::calculateTotalCorrect(const nlohmann::ordered_json &scores) const
+{
+    return core::calculateTotalCorrect(scores);
+}
+
+std::optional<QString> TestAndQuizProvider::calculateScore(const nlohmann::ordered_json &scores) const
+{
+    const auto total = core::calculateTotalCorrect(scores);
+    if (!total)
+        return std::nullopt;
+    return testPart == core::TestPart::listening ? core::convertListeningScore(*total)
+                                                 : core::convertReadingScore(*total);
+}
+
+api::AudioPlayer *TestAndQuizProvider::createPlayer()
+{
+    auto *factory = core::Environment::service<api::AudioPlayerFactory>(api::services::kAudioPlayer);
+    return factory ? factory->createPlayer(this) : nullptr;
+}
+
+void TestAndQuizProvider::releasePlayer()
+{
+    if (!mainPlayer)
+        return;
+    // The old player is never used again: detach its events before it goes.
+    mainPlayer->disconnect(this);
+    mainPlayer->stop();
+    mainPlayer->deleteLater();
+    mainPlayer = nullptr;
+}
+
+void TestAndQuizProvider::initMainPlayer()
+{
+    releasePlayer();
+    mainPlayer = createPlayer();
+    audioDuration = core::Duration(0);
+    audioPosition = core::Duration(0);
+    if (!mainPlayer) {
+        core::debugLog(QStringLiteral("Error loading audio source: no audio player"));
+        return;
+    }
+
+    connect(mainPlayer, &api::AudioPlayer::stateChanged, this,
+            [this](api::AudioPlayer::State state) { isPlaying = state == api::AudioPlayer::State::Playing; });
+    connect(mainPlayer, &api::AudioPlayer::durationChanged, this, [this](qint64 ms) {
+        audioDuration = std::chrono::milliseconds(ms);
+        emit changed();
+    });
+    connect(mainPlayer, &api::AudioPlayer::positionChanged, this, [this](qint64 ms) {
+        audioPosition = std::chrono::milliseconds(ms);
+        emit changed();
+    });
+}
+
+void TestAndQuizProvider::mainPlayerPlay(const QString &url)
+{
+    if (mainPlayer)
+        mainPlayer->play(QUrl(url));
+}
+
+void TestAndQuizProvider::mainPlayerPause()
+{
+    if (mainPlayer)
+        mainPlayer->pause();
+}
+
+void TestAndQuizProvider::mainPlayerResume()
+{
+    if (mainPlayer)
+        mainPlayer->resume();
+}
+
+void TestAndQuizProvider::mainPlayerSeek(core::Duration position)
+{
+    if (mainPlayer)
+        mainPlayer->seek(toMilliseconds(position));
+}
+
+void TestAndQuizProvider::setPlayback(double rate)
+{
+    if (mainPlayer)
+        mainPlayer->setRate(rate);
+}
+
+void TestAndQuizProvider::mainPlayerDispose()
+{
+    releasePlayer();
+}
+
+} // namespace quintavel::state
