@@ -1,16 +1,28 @@
-// One main for every suite: a QApplication on the offscreen platform, fonts and
-// assets as the app has them, then GoogleTest.
+// One main for every suite: a QApplication on the offscreen platform, fonts, style and
+// assets as the app has them, a throw-away preferences store, then GoogleTest.
 #include "TestEnvironment.h"
 
+#include "core/PreferencesStore.h"
+#include "ui/Theme.h"
+
 #include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nothing a test writes may reach the real user's settings or caches.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quintavel-tests"));
     ::testing::InitGoogleTest(&argc, argv);
     quintavel::testing::TestEnvironment::install();
+
+    QTemporaryDir storage;
+    quintavel::core::PreferencesStore::setStorageFile(storage.filePath(QStringLiteral("preferences.ini")));
+    quintavel::ui::Theme::install(application);
     return RUN_ALL_TESTS();
 }

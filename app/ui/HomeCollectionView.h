@@ -1,0 +1,56 @@
+#pragma once
+
+// The list of large entry cards of a menu page. Entry i shows titles[i] beside the page's
+// icon; tapping it pushes screens[i]() on the navigator. The list scrolls vertically
+// when the cards do not fit.
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QScrollArea>
+#include <functional>
+
+namespace quintavel::ui {
+
+using ScreenFactory = std::function<QWidget *()>;
+
+// One card; the whole card is the button. Its accessible name is its title.
+class EntryCard : public QAbstractButton {
+    Q_OBJECT
+public:
+    EntryCard(const QString &title, const QString &iconName, const QColor &color, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QRect textRect(int width) const;
+    QString m_iconName;
+    QColor m_color;
+};
+
+class HomeCollectionView : public QScrollArea {
+    Q_OBJECT
+public:
+    // `titles` and `screens` have the same length (extra items of either are ignored).
+    HomeCollectionView(const QStringList &titles, const QString &iconName, const QColor &color,
+                       const QList<ScreenFactory> &screens, QWidget *parent = nullptr);
+
+    QList<EntryCard *> cards() const { return m_cards; }
+    // Space kept free above the first card (the part of the banner the list lies over).
+    void setTopInset(int px);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QList<EntryCard *> m_cards;
+    QList<ScreenFactory> m_screens;
+    QWidget *m_content;
+};
+
+} // namespace quintavel::ui

@@ -1,0 +1,154 @@
+#include "ui/ModalOverlay.h"
+
+#include "ui/Theme.h"
+
+#include <QApplication>
+#include <QCoro/QCoroSignal>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace quintavel::ui {
+
+ModalOverlay::ModalOverlay(QWidget *context, bool barrierDismissible)
+    : QWidget(context ? context->window() : nullptr), m_host(context ? context->window() : nullptr),
+      m_dismissible(barrierDismissible)
+{
+    setAttribute(Qt::WA_NoMousePropagation);
+    setFocusPolicy(Qt::StrongFocus);
+    hide();
+    if (m_host)
+        m_host->installEventFilter(this);
+}
+
+QList<ModalOverlay *> ModalOverlay::openOverlays(const QWidget *context)
+{
+    QList<ModalOverlay *> list;
+    if (!context || !context->window())
+        return list;
+    for (auto *child : context->window()->findChildren<ModalOverlay *>(Qt::FindDirectChildrenOnly))
+        if (child->isOpen())
+            list << child;
+    return list;
+}
+
+void ModalOverlay::open()
+{
+    if (m_open || m_closed)
+        return;
+    m_open = true;
+    m_previousFocus = QApplication::focusWidget();
+    if (m_host)
+        setGeometry(m_host->rect());
+    layoutPanel();
+    opening();
+    show();
+    raise();
+    // Fade the barrier in; the panel itself appears at once or animates in a subclass.
+    auto *fade = new QVariantAnimation(this);
+    fade->setDuration(150);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        m_barrierOpacity = v.toReal();
+        update();
+    });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    if (QWidget *p = panel()) {
+        // Focus the first control of the panel, else the overlay, so Escape reaches it.
+        QWidget *first = p->nextInFocusChain();
+        while (first && first != p && !(p->isAncestorOf(first) && first->focusPolicy() & Qt::TabFocus))
+            first = first->nextInFocusChain();
+        if (first && first != p && p->isAncestorOf(first))
+            first->setFocus(Qt::PopupFocusReason);
+        else
+            setFocus(Qt::PopupFocusReason);
+    } else {
+        setFocus(Qt::PopupFocusReason);
+    }
+}
+
+void ModalOverlay::done(int result)
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_open = false;
+    m_result = result;
+    hide();
+    if (m_previousFocus)
+        m_previousFocus->setFocus(Qt::PopupFocusReason);
+    emit finished(result);
+    deleteLater();
+}
+
+QCoro::Task<int> ModalOverlay::exec()
+{
+    if (m_closed)
+        co_return m_result;
+    open();
+    const int result = co_await qCoro(this, &ModalOverlay::finished);
+    co_return result;
+}
+
+void ModalOverlay::layoutPanel()
+{
+    if (QWidget *p = panel())
+        p->setGeometry(panelGeometry());
+}
+
+void ModalOverlay::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QColor c = Colors::barrier;
+    c.setAlphaF(c.alphaF() * m_barrierOpacity);
+    painter.fillRect(rect(), c);
+}
+
+void ModalOverlay::mousePressEvent(QMouseEvent *event)
+{
+    const QWidget *p = panel();
+    if (m_dismissible && (!p || !p->geometry().contains(event->position().toPoint())))
+        dismiss();
+    event->accept();
+}
+
+void ModalOverlay::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        // Only the top overlay answers; a non-dismissible one keeps its place.
+        if (m_dismissible)
+            dismiss();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ModalOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_host && event->type() == QEvent::Resize && m_open) {
+        setGeometry(m_host->rect());
+        layoutPanel();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Tab stays inside the overlay, as in a modal window.
+bool ModalOverlay::focusNextPrevChild(bool next)
+{
+    QWidget *current = QApplication::focusWidget();
+    QWidget *w = current ? current : this;
+    for (int guard = 0; guard < 500; ++guard) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == current)
+            break;
+        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
+} // namespace quintavel::ui

@@ -1,0 +1,162 @@
+#include "ui/NetworkImage.h"
+
+#include "ui/ProgressRing.h"
+#include "ui/Spinner.h"
+#include "ui/Theme.h"
+
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace quintavel::ui {
+
+namespace {
+QNetworkAccessManager &network()
+{
+    static QNetworkAccessManager manager;
+    return manager;
+}
+} // namespace
+
+NetworkImage::NetworkImage(const QUrl &url, const QString &failureText, QWidget *parent)
+    : QWidget(parent), m_failureText(failureText)
+{
+    setObjectName(QStringLiteral("networkImage"));
+    m_ring = new ProgressRing(this, 40);
+    m_ring->setStrokeWidth(4);
+    m_ring->hide();
+    m_spinner = new Spinner(this, 32);
+    m_spinner->hide();
+    m_failure = new QLabel(failureText, this);
+    m_failure->setObjectName(QStringLiteral("imageFailure"));
+    m_failure->setWordWrap(true);
+    m_failure->setAlignment(Qt::AlignCenter);
+    Theme::apply(m_failure, TextRole::BodyMedium);
+    m_failure->hide();
+    load(url);
+}
+
+NetworkImage::~NetworkImage()
+{
+    if (m_reply)
+        m_reply->abort();
+}
+
+void NetworkImage::load(const QUrl &url)
+{
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+    m_url = url;
+    m_image = QPixmap();
+    m_progress = -1;
+    if (!url.isValid() || url.isEmpty()) {
+        setState(State::Failed);
+        emit failed(QStringLiteral("no address"));
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_reply = network().get(request);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &NetworkImage::onProgress);
+    connect(m_reply, &QNetworkReply::finished, this, &NetworkImage::onFinished);
+    setState(State::Loading);
+}
+
+void NetworkImage::onProgress(qint64 received, qint64 total)
+{
+    if (total > 0) {
+        m_progress = double(received) / double(total);
+        m_ring->setValue(m_progress);
+        if (m_state == State::Loading) {
+            m_spinner->hide();
+            m_ring->show();
+        }
+    }
+}
+
+void NetworkImage::onFinished()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    reply->deleteLater();
+    m_reply = nullptr;
+    QString error;
+    if (reply->error() != QNetworkReply::NoError) {
+        error = reply->errorString();
+    } else if (!m_image.loadFromData(reply->readAll())) {
+        error = QStringLiteral("not a picture");
+    }
+    if (!error.isEmpty()) {
+        setState(State::Failed);
+        emit failed(error);
+        return;
+    }
+    setState(State::Loaded);
+    updateGeometry();
+    emit loaded();
+}
+
+void NetworkImage::setState(State state)
+{
+    m_state = state;
+    m_spinner->setVisible(state == State::Loading && m_progress < 0);
+    m_ring->setVisible(state == State::Loading && m_progress >= 0);
+    m_failure->setVisible(state == State::Failed && !m_failureText.isEmpty());
+    placeIndicators();
+    update();
+}
+
+void NetworkImage::placeIndicators()
+{
+    const QPoint c = rect().center();
+    m_ring->move(c.x() - m_ring->width() / 2, c.y() - m_ring->height() / 2);
+    m_spinner->move(c.x() - m_spinner->width() / 2, c.y() - m_spinner->height() / 2);
+    m_failure->setGeometry(rect());
+}
+
+void NetworkImage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeIndicators();
+}
+
+QSize NetworkImage::sizeHint() const
+{
+    if (m_image.isNull())
+        return {120, 120};
+    return m_image.size() / m_image.devicePixelRatio();
+}
+
+int NetworkImage::heightForWidth(int width) const
+{
+    if (m_image.isNull() || m_image.width() == 0)
+        return width;
+    return qRound(double(width) * m_image.height() / m_image.width());
+}
+
+void NetworkImage::paintEvent(QPaintEvent *)
+{
+    if (m_image.isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QSizeF scaled = QSizeF(m_image.size()).scaled(size(), m_cover ? Qt::KeepAspectRatioByExpanding
+                                                                       : Qt::KeepAspectRatio);
+    const QRectF target(QPointF((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled);
+    if (m_circular || m_radius > 0) {
+        QPainterPath clip;
+        if (m_circular)
+            clip.addEllipse(QRectF(rect()));
+        else
+            clip.addRoundedRect(QRectF(rect()), m_radius, m_radius);
+        p.setClipPath(clip);
+    }
+    p.drawPixmap(target, m_image, QRectF(m_image.rect()));
+}
+
+} // namespace quintavel::ui

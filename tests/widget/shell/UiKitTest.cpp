@@ -1,0 +1,344 @@
+// The UI kit as a learner meets it: screens stacking, dialogs and sheets over the window,
+// messages that outlive screens, waiting and error views, pictures from addresses.
+#include "ui/AlertDialog.h"
+#include "ui/BottomSheet.h"
+#include "ui/FutureView.h"
+#include "ui/MessageBar.h"
+#include "ui/Navigator.h"
+#include "ui/NetworkImage.h"
+#include "ui/PlainScreen.h"
+#include "ui/ProgressRing.h"
+#include "ui/Spinner.h"
+#include "ui/TopBar.h"
+#include "ui/IconButton.h"
+
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+
+using namespace quintavel::ui;
+
+namespace {
+
+// A window holding a navigator whose home is a plain labelled page.
+struct Window {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    Navigator *nav = nullptr;
+    QWidget *home = nullptr;
+
+    Window()
+    {
+        window->resize(800, 600);
+        auto *layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        nav = new Navigator(window.get());
+        layout->addWidget(nav);
+        home = new QLabel(QStringLiteral("home"));
+        nav->push(home);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+};
+
+QPushButton *buttonWithText(QWidget *root, const QString &text)
+{
+    for (auto *b : root->findChildren<QPushButton *>())
+        if (b->text() == text && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(Navigator, PushPopAndReplaceShowOnlyTheTopScreenAndNeverPopHome)
+{
+    Window w;
+    QPointer<QWidget> a = new PlainScreen(QStringLiteral("A"));
+    QPointer<QWidget> b = new PlainScreen(QStringLiteral("B"));
+    w.nav->push(a);
+    w.nav->push(b);
+    EXPECT_EQ(w.nav->depth(), 3);
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_FALSE(w.home->isVisible());
+    EXPECT_EQ(b->geometry(), w.nav->rect());
+
+    EXPECT_TRUE(w.nav->pop());
+    EXPECT_EQ(w.nav->top(), a.data());
+    EXPECT_TRUE(a->isVisible());
+    QTRY_VERIFY(b.isNull()); // popped screens are deleted
+
+    EXPECT_TRUE(w.nav->pop());
+    EXPECT_FALSE(w.nav->pop());
+    EXPECT_EQ(w.nav->top(), w.home);
+
+    QPointer<QWidget> oldHome = w.home;
+    auto *fresh = new QLabel(QStringLiteral("fresh"));
+    w.nav->push(new PlainScreen(QStringLiteral("C")));
+    w.nav->replaceAll(fresh);
+    EXPECT_EQ(w.nav->depth(), 1);
+    EXPECT_EQ(w.nav->top(), fresh);
+    QTRY_VERIFY(oldHome.isNull());
+}
+
+TEST(Navigator, AnimatedTransitionsEndWithTheRightScreenInPlace)
+{
+    Window w;
+    w.nav->setAnimated(true);
+    auto *a = new PlainScreen(QStringLiteral("A"));
+    w.nav->push(a);
+    // A second push while the first still slides finishes the first at once.
+    auto *b = new PlainScreen(QStringLiteral("B"));
+    w.nav->push(b);
+    QTRY_COMPARE(b->pos(), QPoint(0, 0));
+    QTRY_VERIFY(!a->isVisible());
+    w.nav->pop();
+    QTRY_VERIFY(a->isVisible() && a->pos() == QPoint(0, 0));
+}
+
+TEST(TopBar, CloseButtonSaysCloseAndPopsItsScreen)
+{
+    Window w;
+    auto *screen = new PlainScreen(QStringLiteral("ข้อสอบ"));
+    w.nav->push(screen);
+    IconButton *close = screen->topBar()->closeButton();
+    EXPECT_EQ(close->accessibleName(), QStringLiteral("close"));
+    EXPECT_FALSE(close->objectName().isEmpty());
+    EXPECT_LT(close->x(), screen->topBar()->titleLabel()->x()); // at the left
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_EQ(w.nav->top(), w.home);
+}
+
+TEST(AlertDialog, LivesInsideTheWindowAndReturnsTheChosenActionAfterClosing)
+{
+    Window w;
+    auto *dialog = new AlertDialog(w.home, QStringLiteral("ต้องการลบ Account"),
+                                   AlertDialog::contentText(QStringLiteral("text")), false);
+    bool dialogGoneWhenCallbackRan = false;
+    QPointer<AlertDialog> guard(dialog);
+    dialog->addAction(QStringLiteral("ลบบัญชี"), [&] { dialogGoneWhenCallbackRan = !guard->isOpen(); },
+                      AlertDialog::ActionStyle::Bold);
+    dialog->addAction(QStringLiteral("ยกเลิก"));
+    int result = -99;
+    QObject::connect(dialog, &AlertDialog::finished, [&](int r) { result = r; });
+    dialog->open();
+
+    EXPECT_FALSE(dialog->isWindow());
+    EXPECT_EQ(dialog->parentWidget(), w.window.get());
+    EXPECT_EQ(dialog->geometry(), w.window->rect());
+    auto *remove = buttonWithText(dialog, QStringLiteral("ลบบัญชี"));
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->accessibleName(), QStringLiteral("ลบบัญชี"));
+    // Left to right in the order given.
+    EXPECT_LT(remove->x(), buttonWithText(dialog, QStringLiteral("ยกเลิก"))->x());
+
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(dialogGoneWhenCallbackRan);
+    QTRY_VERIFY(guard.isNull());
+}
+
+struct DismissCase {
+    bool dismissible;
+    bool byEscape;
+};
+
+class AlertDialogDismiss : public ::testing::TestWithParam<DismissCase> {};
+
+TEST_P(AlertDialogDismiss, BarrierTapAndEscapeCloseOnlyADismissibleDialog)
+{
+    const DismissCase c = GetParam();
+    Window w;
+    auto *dialog = new AlertDialog(w.home, QStringLiteral("Title"), nullptr, c.dismissible);
+    dialog->addAction(QStringLiteral("ปิด"));
+    QPointer<AlertDialog> guard(dialog);
+    int result = -99;
+    QObject::connect(dialog, &AlertDialog::finished, [&](int r) { result = r; });
+    dialog->open();
+
+    if (c.byEscape) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
+    } else {
+        // A tap on the barrier, well outside the centred card.
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5));
+        // A tap on the card never dismisses.
+    }
+    if (c.dismissible) {
+        EXPECT_EQ(result, ModalOverlay::kDismissed);
+    } else {
+        EXPECT_EQ(result, -99);
+        ASSERT_TRUE(guard);
+        EXPECT_TRUE(guard->isOpen());
+        QTest::mouseClick(buttonWithText(dialog, QStringLiteral("ปิด")), Qt::LeftButton);
+        EXPECT_EQ(result, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AlertDialogDismiss,
+                         ::testing::Values(DismissCase{true, false}, DismissCase{true, true},
+                                           DismissCase{false, false}, DismissCase{false, true}));
+
+TEST(AlertDialog, TapOnTheCardDoesNotDismissAndTabStaysInside)
+{
+    Window w;
+    auto *underneath = new QPushButton(QStringLiteral("under"), w.home);
+    underneath->show();
+    auto *dialog = new AlertDialog(w.home, QStringLiteral("Title"), AlertDialog::contentText("x"), true);
+    dialog->addAction(QStringLiteral("one"));
+    dialog->addAction(QStringLiteral("two"));
+    QPointer<AlertDialog> guard(dialog);
+    dialog->open();
+    auto *panel = dialog->findChild<QWidget *>(QStringLiteral("alertDialogPanel"));
+    QTest::mouseClick(dialog, Qt::LeftButton, {}, panel->geometry().center());
+    EXPECT_TRUE(guard && guard->isOpen());
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+    }
+}
+
+TEST(AlertDialog, ExecResumesACoroutineWithTheActionIndex)
+{
+    Window w;
+    auto *dialog = new AlertDialog(w.home, QStringLiteral("Q"), nullptr, true);
+    dialog->addAction(QStringLiteral("a"));
+    dialog->addAction(QStringLiteral("b"));
+    int got = -99;
+    auto run = [&]() -> QCoro::Task<void> { got = co_await dialog->exec(); };
+    auto task = run();
+    QTest::mouseClick(buttonWithText(dialog, QStringLiteral("b")), Qt::LeftButton);
+    QTRY_COMPARE(got, 1);
+}
+
+TEST(BottomSheet, SlidesToTheBottomWithinItsLimits)
+{
+    Window w;
+    auto *content = new QLabel(QStringLiteral("sheet"));
+    auto *sheet = new BottomSheet(w.home, content);
+    sheet->setMaximumSheetWidth(500);
+    sheet->setHeightFraction(0.5);
+    sheet->setMaximumSheetHeight(250);
+    QPointer<BottomSheet> guard(sheet);
+    sheet->open();
+    auto *panel = sheet->findChild<QWidget *>(QStringLiteral("bottomSheetPanel"));
+    QTRY_COMPARE(panel->geometry(), QRect(150, 350, 500, 250));
+    EXPECT_FALSE(sheet->isWindow());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet, Qt::Key_Escape);
+    QTRY_VERIFY(guard.isNull());
+}
+
+TEST(MessageBar, StaysWhileScreensChangeAndLeavesAfterFourSeconds)
+{
+    Window w;
+    auto *screen = new PlainScreen(QStringLiteral("A"));
+    w.nav->push(screen);
+    MessageBar::show(screen, QStringLiteral("บันทึกสำเร็จ"));
+    w.nav->pop(); // the screen that showed it closes
+    QTest::qWait(50);
+    auto *bar = MessageBar::current(w.window.get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text(), QStringLiteral("บันทึกสำเร็จ"));
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->parentWidget(), w.window.get());
+    // A new message replaces the old one.
+    MessageBar::show(w.home, QStringLiteral("second"));
+    QTRY_COMPARE(w.window->findChildren<MessageBar *>().size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(MessageBar::current(w.window.get()) == nullptr, 6000);
+}
+
+namespace {
+QCoro::Task<QString> later(int ms, QString value, bool fail = false)
+{
+    QTimer timer;
+    timer.start(ms);
+    co_await timer;
+    if (fail)
+        throw std::runtime_error(value.toStdString());
+    co_return value;
+}
+} // namespace
+
+TEST(FutureView, ShowsSpinnerThenContent)
+{
+    FutureView view;
+    view.show();
+    view.watch(later(30, QStringLiteral("loaded")), [](QString v) { return new QLabel(v); });
+    EXPECT_EQ(view.state(), FutureView::State::Waiting);
+    EXPECT_NE(view.findChild<Spinner *>(), nullptr);
+    QTRY_COMPARE(view.state(), FutureView::State::Content);
+    EXPECT_EQ(qobject_cast<QLabel *>(view.current())->text(), QStringLiteral("loaded"));
+}
+
+TEST(FutureView, AFailedTaskShowsErrorAndAGoneViewIsNeverTouched)
+{
+    FutureView view;
+    view.watch(later(10, QStringLiteral("boom"), true), [](QString v) { return new QLabel(v); });
+    QTRY_COMPARE(view.state(), FutureView::State::Error);
+    auto *text = view.findChild<QLabel *>(QStringLiteral("errorText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("Error: boom"));
+
+    bool built = false;
+    {
+        auto gone = std::make_unique<FutureView>();
+        gone->watch(later(20, QStringLiteral("late")), [&](QString v) {
+            built = true;
+            return new QLabel(v);
+        });
+    }
+    QTest::qWait(80);
+    EXPECT_FALSE(built);
+
+    // Only the latest task counts: an older, slower one does not overwrite it.
+    view.watch(later(60, QStringLiteral("old")), [](QString v) { return new QLabel(v); });
+    view.watch(later(5, QStringLiteral("new")), [](QString v) { return new QLabel(v); });
+    QTest::qWait(120);
+    EXPECT_EQ(qobject_cast<QLabel *>(view.current())->text(), QStringLiteral("new"));
+}
+
+TEST(ProgressRing, AnimatesToItsClampedValue)
+{
+    ProgressRing ring;
+    ring.setCenterText(QStringLiteral("5/6"));
+    ring.setValue(5.0 / 6.0, 100);
+    EXPECT_LT(ring.shownValue(), 5.0 / 6.0);
+    QTRY_COMPARE(ring.shownValue(), 5.0 / 6.0);
+    ring.setValue(3.0);
+    EXPECT_EQ(ring.shownValue(), 1.0);
+}
+
+TEST(NetworkImage, LoadsAPictureAndShowsTheCallersTextOnFailure)
+{
+    QTemporaryDir dir;
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    const QString file = dir.filePath(QStringLiteral("p.png"));
+    ASSERT_TRUE(image.save(file));
+
+    NetworkImage ok(QUrl::fromLocalFile(file), QStringLiteral("ไม่พบรูป"));
+    QTRY_COMPARE(ok.state(), NetworkImage::State::Loaded);
+    EXPECT_EQ(ok.image().size(), QSize(40, 20));
+    EXPECT_EQ(ok.heightForWidth(200), 100);
+
+    NetworkImage missing(QUrl::fromLocalFile(dir.filePath(QStringLiteral("none.png"))), QStringLiteral("ไม่พบรูป"));
+    missing.show();
+    QTRY_COMPARE(missing.state(), NetworkImage::State::Failed);
+    auto *failure = missing.findChild<QLabel *>(QStringLiteral("imageFailure"));
+    EXPECT_TRUE(failure->isVisible());
+    EXPECT_EQ(failure->text(), QStringLiteral("ไม่พบรูป"));
+
+    const QString notPicture = dir.filePath(QStringLiteral("x.png"));
+    QFile f(notPicture);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
+    NetworkImage bad(QUrl::fromLocalFile(notPicture), QString());
+    QTRY_COMPARE(bad.state(), NetworkImage::State::Failed);
+}
