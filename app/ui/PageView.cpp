@@ -1,0 +1,241 @@
+#include "ui/PageView.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace quintavel::ui {
+
+namespace {
+constexpr int kDragStart = 12;     // px of horizontal travel before a press becomes a drag
+constexpr int kWheelThreshold = 120; // one notch, or a short trackpad swipe
+} // namespace
+
+PageView::PageView(QWidget *parent)
+    : QWidget(parent), m_strip(new QWidget(this)), m_animation(new QPropertyAnimation(m_strip, "pos", this))
+{
+    setObjectName(QStringLiteral("pageView"));
+    m_strip->setObjectName(QStringLiteral("pageStrip"));
+    m_animation->setDuration(animationMs);
+    m_animation->setEasingCurve(QEasingCurve::InOutCubic);
+    connect(m_animation, &QPropertyAnimation::finished, this, [this] { m_wheelLocked = false; });
+    qApp->installEventFilter(this);
+}
+
+PageView::~PageView()
+{
+    qApp->removeEventFilter(this);
+}
+
+void PageView::setPages(int count, PageFactory factory, int initialIndex)
+{
+    m_animation->stop();
+    for (auto &page : m_pages)
+        delete page.data();
+    m_pages.assign(size_t(qMax(0, count)), nullptr);
+    m_factory = std::move(factory);
+    m_current = count > 0 ? qBound(0, initialIndex, count - 1) : 0;
+    layoutPages();
+}
+
+QWidget *PageView::page(int index)
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    ensureBuilt(index);
+    return m_pages[size_t(index)];
+}
+
+QWidget *PageView::builtPage(int index) const
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    return m_pages[size_t(index)];
+}
+
+void PageView::ensureBuilt(int index)
+{
+    auto &slot = m_pages[size_t(index)];
+    if (slot || !m_factory)
+        return;
+    QWidget *widget = m_factory(index);
+    if (!widget)
+        widget = new QWidget;
+    widget->setParent(m_strip);
+    widget->setGeometry(index * width(), 0, width(), height());
+    widget->show();
+    slot = widget;
+}
+
+int PageView::offsetFor(int index) const
+{
+    return -index * width();
+}
+
+void PageView::layoutPages(bool placeStrip)
+{
+    const int w = width();
+    const int h = height();
+    m_strip->resize(qMax(1, count()) * w, h);
+    for (int i = m_current - 1; i <= m_current + 1; ++i) {
+        if (i >= 0 && i < count())
+            ensureBuilt(i);
+    }
+    for (int i = 0; i < count(); ++i) {
+        if (auto *page = m_pages[size_t(i)].data())
+            page->setGeometry(i * w, 0, w, h);
+    }
+    if (placeStrip && m_animation->state() != QAbstractAnimation::Running)
+        m_strip->move(offsetFor(m_current), 0);
+}
+
+void PageView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_animation->state() == QAbstractAnimation::Running) {
+        m_animation->stop();
+        m_wheelLocked = false;
+    }
+    layoutPages();
+}
+
+bool PageView::isAnimating() const
+{
+    return m_animation->state() == QAbstractAnimation::Running;
+}
+
+void PageView::setCurrentIndex(int index, bool animate)
+{
+    if (count() == 0)
+        return;
+    index = qBound(0, index, count() - 1);
+    const bool changed = index != m_current;
+    m_current = index;
+    layoutPages(false);
+    m_animation->stop();
+    const QPoint target(offsetFor(index), 0);
+    if (animate && isVisible() && m_strip->pos() != target) {
+        m_animation->setStartValue(m_strip->pos());
+        m_animation->setEndValue(target);
+        m_animation->start();
+    } else {
+        m_strip->move(target);
+    }
+    if (changed)
+        emit currentChanged(index);
+}
+
+bool PageView::ownsWidget(QObject *object) const
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    return widget && (widget == this || isAncestorOf(widget)) && widget->window() == window();
+}
+
+bool PageView::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (!m_cancellingPress && ownsWidget(watched))
+            return handleMouse(watched, event);
+        break;
+    case QEvent::Wheel:
+        if (ownsWidget(watched))
+            return handleWheel(event);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool PageView::handleMouse(QObject *watched, QEvent *event)
+{
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint pos = mapFromGlobal(mouse->globalPosition().toPoint());
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (mouse->button() == Qt::LeftButton && count() > 1) {
+            m_pressed = true;
+            m_dragging = false;
+            m_pressPos = m_lastPos = pos;
+        }
+        return false;
+    }
+    if (!m_pressed)
+        return false;
+    if (event->type() == QEvent::MouseMove) {
+        const QPoint delta = pos - m_pressPos;
+        if (!m_dragging) {
+            if (qAbs(delta.x()) < kDragStart || qAbs(delta.x()) <= qAbs(delta.y()))
+                return false;
+            m_dragging = true;
+            m_animation->stop();
+            m_dragStartOffset = offsetFor(m_current);
+            // The press target must not see this gesture as a click: release it outside itself.
+            if (auto *target = qobject_cast<QWidget *>(watched)) {
+                const QPoint away(-10000, -10000);
+                QMouseEvent cancel(QEvent::MouseButtonRelease, away, target->mapToGlobal(away), Qt::LeftButton,
+                                   Qt::NoButton, Qt::NoModifier);
+                m_cancellingPress = true;
+                QApplication::sendEvent(target, &cancel);
+                m_cancellingPress = false;
+            }
+        }
+        const int minOffset = offsetFor(count() - 1);
+        m_strip->move(qBound(minOffset, m_dragStartOffset + delta.x(), 0), 0);
+        m_lastPos = pos;
+        return true;
+    }
+    // Release
+    m_pressed = false;
+    if (!m_dragging)
+        return false;
+    m_dragging = false;
+    const int travelled = pos.x() - m_pressPos.x();
+    int target = m_current;
+    if (travelled <= -width() / 6)
+        target = m_current + 1;
+    else if (travelled >= width() / 6)
+        target = m_current - 1;
+    target = qBound(0, target, count() - 1);
+    const bool changed = target != m_current;
+    m_current = target;
+    layoutPages(false);
+    m_animation->stop();
+    m_animation->setStartValue(m_strip->pos());
+    m_animation->setEndValue(QPoint(offsetFor(target), 0));
+    m_animation->start();
+    if (changed)
+        emit currentChanged(target);
+    return true;
+}
+
+bool PageView::handleWheel(QEvent *event)
+{
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    const QPoint delta = wheel->angleDelta();
+    if (qAbs(delta.x()) <= qAbs(delta.y()))
+        return false; // vertical scrolling belongs to the page
+    if (wheel->phase() == Qt::ScrollBegin || wheel->phase() == Qt::NoScrollPhase) {
+        if (wheel->phase() == Qt::ScrollBegin)
+            m_wheelAccum = 0;
+    }
+    if (m_wheelLocked)
+        return true;
+    m_wheelAccum += delta.x();
+    if (qAbs(m_wheelAccum) >= kWheelThreshold) {
+        const int step = m_wheelAccum < 0 ? 1 : -1;
+        m_wheelAccum = 0;
+        const int before = m_current;
+        setCurrentIndex(m_current + step, true);
+        m_wheelLocked = m_current != before && isAnimating();
+    }
+    if (wheel->phase() == Qt::ScrollEnd)
+        m_wheelAccum = 0;
+    return true;
+}
+
+} // namespace quintavel::ui

@@ -1,0 +1,124 @@
+// The pager and the wheel picker of the UI kit.
+#include "ui/BottomSheet.h"
+#include "ui/ModalOverlay.h"
+#include "ui/PageView.h"
+#include "ui/WheelPicker.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+using namespace quintavel;
+
+namespace {
+
+struct Pager {
+    Pager()
+    {
+        window.resize(800, 500);
+        view = new ui::PageView(&window);
+        view->setGeometry(0, 0, 800, 500);
+        view->setPages(3, [this](int index) -> QWidget * {
+            ++built;
+            auto *button = new QPushButton(QStringLiteral("page %1").arg(index));
+            QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+            return button;
+        });
+        window.show();
+    }
+    QWidget window;
+    ui::PageView *view;
+    int built = 0;
+    int clicks = 0;
+};
+
+TEST(PageView, BuildsPagesWhenNeededAndAnimatesBetweenThem)
+{
+    Pager pager;
+    EXPECT_EQ(pager.built, 2); // the page shown and its neighbour
+    EXPECT_EQ(pager.view->builtPage(2), nullptr);
+
+    pager.view->nextPage();
+    EXPECT_EQ(pager.view->currentIndex(), 1);
+    EXPECT_TRUE(pager.view->isAnimating());
+    QTRY_VERIFY(!pager.view->isAnimating());
+    EXPECT_NE(pager.view->builtPage(2), nullptr);
+    EXPECT_EQ(pager.view->page(1)->mapTo(&pager.window, QPoint()), QPoint(0, 0));
+
+    pager.view->setCurrentIndex(7, false); // clamped to the last page
+    EXPECT_EQ(pager.view->currentIndex(), 2);
+    pager.view->nextPage();
+    EXPECT_EQ(pager.view->currentIndex(), 2);
+}
+
+TEST(PageView, AHorizontalDragPagesWithoutClickingWhatItStartedOn)
+{
+    Pager pager;
+    QWidget *button = pager.view->page(0);
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(600, 200));
+    for (int x = 580; x >= 300; x -= 20)
+        QTest::mouseMove(button, QPoint(x, 205));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(300, 205));
+    EXPECT_EQ(pager.view->currentIndex(), 1);
+    EXPECT_EQ(pager.clicks, 0);
+
+    // A short wobble is still a click.
+    QWidget *second = pager.view->page(1);
+    QTRY_VERIFY(!pager.view->isAnimating());
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(400, 200));
+    EXPECT_EQ(pager.clicks, 1);
+    EXPECT_EQ(pager.view->currentIndex(), 1);
+}
+
+TEST(PageView, AHorizontalSwipePagesAndAVerticalOneDoesNot)
+{
+    Pager pager;
+    auto wheel = [&](QPoint angle) {
+        QWheelEvent event(QPointF(400, 200), pager.view->mapToGlobal(QPointF(400, 200)), QPoint(), angle,
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pager.view->page(pager.view->currentIndex()), &event);
+    };
+    wheel(QPoint(0, -240));
+    EXPECT_EQ(pager.view->currentIndex(), 0);
+    wheel(QPoint(-120, 0));
+    EXPECT_EQ(pager.view->currentIndex(), 1);
+    QTRY_VERIFY(!pager.view->isAnimating());
+    wheel(QPoint(120, 0));
+    EXPECT_EQ(pager.view->currentIndex(), 0);
+}
+
+TEST(WheelPicker, SheetConfirmsTheChosenEntryAndCancelGivesNothing)
+{
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    const QStringList items{QStringLiteral("0.8"), QStringLiteral("0.9"), QStringLiteral("1")};
+    std::optional<int> result = 42;
+    bool answered = false;
+    ui::WheelPicker::showSheet(&window, items, 2, [&](std::optional<int> chosen) {
+        result = chosen;
+        answered = true;
+    });
+    auto *wheel = window.findChild<ui::WheelPicker *>();
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->currentText(), QStringLiteral("1"));
+    QTest::keyClick(wheel, Qt::Key_Up);
+    QTest::keyClick(wheel, Qt::Key_Down);
+    QTest::keyClick(wheel, Qt::Key_Up);
+    QTest::keyClick(wheel, Qt::Key_Return);
+    QTRY_VERIFY(answered);
+    EXPECT_EQ(result, std::optional<int>(1));
+
+    answered = false;
+    ui::WheelPicker::showSheet(&window, items, 0, [&](std::optional<int> chosen) {
+        result = chosen;
+        answered = true;
+    });
+    QTest::keyClick(window.findChildren<ui::WheelPicker *>().last(), Qt::Key_Escape);
+    QTRY_VERIFY(answered);
+    EXPECT_EQ(result, std::nullopt);
+}
+
+} // namespace
