@@ -1,6 +1,7 @@
 #include "entry/StartUp.h"
 
 #include "core/Environment.h"
+#include "core/Settings.h"
 #include "entry/MyApp.h"
 #include "quintavel/api/AppHost.h"
 #include "quintavel/api/ServiceNames.h"
@@ -14,6 +15,7 @@
 #include "state/VocabQuizProvider.h"
 
 #include <QLayout>
+#include <QTextStream>
 #include <QWidget>
 
 namespace quintavel::entry {
@@ -49,6 +51,11 @@ void registerProviders()
 int startUp(const api::AppHost &host)
 {
     core::Environment::set(host.dataPath, host.assetsPath, host.services);
+    QString settingsError;
+    if (!core::Settings::load(settingsError)) {
+        QTextStream(stderr) << settingsError << Qt::endl;
+        return 1;
+    }
     prepareWindow();
     registerProviders();
     auto *root = new MyApp(host.view);

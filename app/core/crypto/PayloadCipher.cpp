@@ -1,0 +1,121 @@
+#include "core/crypto/PayloadCipher.h"
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+
+#include <memory>
+
+namespace quintavel::core {
+
+namespace {
+
+// The algorithm objects are stateless; fetching them once spares a provider lookup
+// per item. Each item still gets its own context.
+const EVP_CIPHER *cipherFor(int keyLength)
+{
+    struct Fetched {
+        EVP_CIPHER *aes192 = EVP_CIPHER_fetch(nullptr, "AES-192-CBC", nullptr);
+        EVP_CIPHER *aes256 = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+        ~Fetched()
+        {
+            EVP_CIPHER_free(aes192);
+            EVP_CIPHER_free(aes256);
+        }
+    };
+    static const Fetched fetched;
+    switch (keyLength) {
+    case 24:
+        return fetched.aes192;
+    case 32:
+        return fetched.aes256;
+    default:
+        return nullptr;
+    }
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+struct ContextFree {
+    void operator()(EVP_CIPHER_CTX *context) const { EVP_CIPHER_CTX_free(context); }
+};
+
+} // namespace
+
+QByteArray PayloadCipher::fromHex(std::string_view hex)
+{
+    if (hex.size() % 2 != 0)
+        throw DecryptError("IV is not hexadecimal: odd number of digits");
+    QByteArray bytes(qsizetype(hex.size() / 2), Qt::Uninitialized);
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const int high = hexValue(hex[i]);
+        const int low = hexValue(hex[i + 1]);
+        if (high < 0 || low < 0)
+            throw DecryptError("IV is not hexadecimal");
+        bytes[qsizetype(i / 2)] = char((high << 4) | low);
+    }
+    return bytes;
+}
+
+QByteArray PayloadCipher::fromBase64(std::string_view base64)
+{
+    auto result = QByteArray::fromBase64Encoding(
+        QByteArray::fromRawData(base64.data(), qsizetype(base64.size())),
+        QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!result)
+        throw DecryptError("item is not Base64");
+    return std::move(result.decoded);
+}
+
+std::string PayloadCipher::decrypt(const QByteArray &cipherText, const QByteArray &key, const QByteArray &iv,
+                                   Padding padding)
+{
+    const EVP_CIPHER *cipher = cipherFor(int(key.size()));
+    if (!cipher)
+        throw DecryptError("key must be 24 or 32 bytes, not " + std::to_string(key.size()));
+    if (iv.size() != 16)
+        throw DecryptError("IV must be 16 bytes, not " + std::to_string(iv.size()));
+    if (cipherText.isEmpty() || cipherText.size() % 16 != 0)
+        throw DecryptError("ciphertext is not a whole number of AES blocks");
+
+    std::unique_ptr<EVP_CIPHER_CTX, ContextFree> context(EVP_CIPHER_CTX_new());
+    if (!context)
+        throw DecryptError("no cipher context");
+    const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
+    const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
+    if (EVP_DecryptInit_ex2(context.get(), cipher, keyBytes, ivBytes, nullptr) != 1)
+        throw DecryptError("cipher set-up failed");
+    if (padding == Padding::none)
+        EVP_CIPHER_CTX_set_padding(context.get(), 0);
+
+    std::string plain(size_t(cipherText.size()) + 16, '\0');
+    auto *out = reinterpret_cast<unsigned char *>(plain.data());
+    int written = 0;
+    if (EVP_DecryptUpdate(context.get(), out, &written, reinterpret_cast<const unsigned char *>(cipherText.constData()),
+                          int(cipherText.size())) != 1)
+        throw DecryptError("decryption failed");
+    int tail = 0;
+    if (EVP_DecryptFinal_ex(context.get(), out + written, &tail) != 1) {
+        ERR_clear_error(); // the queue is per thread; leave it clean for the next item
+        throw DecryptError("bad padding (wrong key or damaged item)");
+    }
+    plain.resize(size_t(written + tail));
+    return plain;
+}
+
+std::string PayloadCipher::decryptItem(std::string_view base64Item, std::string_view hexIv, const QByteArray &key)
+{
+    const QByteArray iv = fromHex(hexIv);
+    const QByteArray cipherText = fromBase64(base64Item);
+    return decrypt(cipherText, key, iv);
+}
+
+} // namespace quintavel::core
