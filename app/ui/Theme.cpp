@@ -100,7 +100,7 @@ QString Theme::styleSheet()
 {
     auto hex = [](const QColor &c) { return c.name(QColor::HexRgb); };
     return QStringLiteral(R"(
-QWidget#appRoot, QWidget[surface="background"] { background: %1; }
+QWidget#MyApp, QWidget[surface="background"] { background: %1; }
 QWidget[surface="card"] { background: %2; border-radius: 14px; }
 QLabel { color: %3; }
 QLabel[muted="true"] { color: %4; }

@@ -1,0 +1,68 @@
+#include "screens/tab_bar/TabBarPage.h"
+
+#include "screens/analytics/AnalyticPage.h"
+#include "screens/home/HomePage.h"
+#include "screens/learn/LearnPage.h"
+#include "screens/profile/ProfilePage.h"
+#include "ui/BottomNavBar.h"
+
+#include <QVBoxLayout>
+
+namespace quintavel::screens {
+
+TabBarPage::TabBarPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TabBarPage"));
+    setProperty("surface", "background");
+    setAttribute(Qt::WA_StyledBackground);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_area = new QWidget(this);
+    m_area->setObjectName(QStringLiteral("tabPageArea"));
+    auto *areaLayout = new QVBoxLayout(m_area);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_area, 1);
+
+    m_bar = new ui::BottomNavBar({{QStringLiteral("Home"), QStringLiteral("home"), QStringLiteral("tabHome")},
+                                  {QStringLiteral("Learn"), QStringLiteral("school"), QStringLiteral("tabLearn")},
+                                  {QStringLiteral("Analytics"), QStringLiteral("insert-chart"),
+                                   QStringLiteral("tabAnalytics")},
+                                  {QStringLiteral("Profile"), QStringLiteral("face-man-profile"),
+                                   QStringLiteral("tabProfile")}},
+                                 this);
+    layout->addWidget(m_bar);
+    connect(m_bar, &ui::BottomNavBar::tapped, this, &TabBarPage::selectTab);
+    selectTab(Home);
+}
+
+QWidget *TabBarPage::createPage(int index)
+{
+    switch (index) {
+    case Home: return new HomePage;
+    case Learn: return new LearnPage;
+    case Analytics: return new AnalyticPage;
+    case Profile: return new ProfilePage;
+    }
+    return nullptr;
+}
+
+void TabBarPage::selectTab(int index)
+{
+    if (index == m_selected || index < Home || index > Profile)
+        return;
+    if (m_page) {
+        m_page->hide();
+        m_page->deleteLater();
+    }
+    m_selected = index;
+    m_page = createPage(index);
+    m_page->setParent(m_area);
+    m_area->layout()->addWidget(m_page);
+    m_page->show();
+    m_bar->setSelected(index);
+    emit tabChanged(index);
+}
+
+} // namespace quintavel::screens
