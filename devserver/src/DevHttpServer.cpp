@@ -59,6 +59,10 @@ DevHttpServer::DevHttpServer(EndpointRouter &router, FaultInjector &faults, Medi
 
 bool DevHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    // Accepting an upgrade request without answering it lets the server hand the socket
+    // to its WebSocket side, which brings it to the rooms.
+    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return true;
     const QString path = request.url().path(QUrl::FullyDecoded);
     if (path.startsWith(controlPrefix)) {
         write(request, socket, control(request));
