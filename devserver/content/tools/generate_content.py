@@ -230,6 +230,7 @@ def build_listening_test(man, cid, name, th_name, index, seed):
 
 # -------------------------------------------------------------------- Reading
 def explain(letter, text, th, en):
+    assert any("\u0e00" <= c <= "\u0e7f" for c in th), f"explanation without Thai: {th}"
     return nl(f"เฉลย ({letter}) {text}", th, "", f"Explanation: {en}")
 
 

@@ -158,7 +158,7 @@ def _qr_templates(p):
         (f"You've already reviewed the {doc}, haven't you?", "Not yet, I've been busy with clients.",
          ["It's been renewed until next year.", f"The view from {room} is nice."],
          "คำถามแบบ tag question", "a tag question asks for confirmation"),
-        (f"Do you know where the {ev} will be held?", f"In the main hall on the {room} floor." if room.isdigit() else "In the main hall downstairs.",
+        (f"Do you know where the {ev} will be held?", "In the main hall downstairs.",
          ["It'll be held next month.", "Yes, I'll hold it for you."],
          "คำถามแบบ Do you know where ... ถามสถานที่โดยอ้อม", "Do you know where ... is an indirect question about a place"),
         (f"What time does the {dept} office close today?", "Earlier than usual, at three.",

@@ -52,7 +52,7 @@ def c_notice_hours(p):
                 (["Many of you asked to shop before work.", "The survey will be sent next year.",
                   "Our prices will increase slightly.", "The store is located downtown."],
                  "ประโยคนี้ขยายความว่าลูกค้าร้องขออะไร จึงต่อเนื่องกับประโยคก่อนหน้า"),
-                (["welcoming", "welcome", "welcomed", "be welcomed"], "look forward to + V-ing")])
+                (["welcoming", "welcome", "welcomed", "be welcomed"], "หลัง look forward to ต้องใช้ V-ing")])
 
 
 def c_letter_job(p):
@@ -276,7 +276,7 @@ def s_memo_survey(p):
                     "บันทึกแจ้งเรื่องแบบสำรวจความพึงพอใจของพนักงาน"),
                    ("What is mentioned about the survey?", "Responses are anonymous",
                     ["It must be completed on paper", "It takes an hour", "It is only for managers"],
-                    "all answers are anonymous"),
+                    "ข้อความระบุว่า all answers are anonymous คำตอบทั้งหมดไม่เปิดเผยชื่อ"),
                    ("What change resulted from last year's survey?", "Flexible working hours",
                     ["A longer lunch break", "A new cafeteria", "Higher salaries"],
                     "ผลปีที่แล้วนำไปสู่ flexible working hours"),
@@ -333,13 +333,13 @@ def s_letter_membership(p):
         questions=[("Why was the letter written?", "To encourage a renewal", ["To welcome a new member", "To announce a price increase", "To confirm a cancellation"],
                     "จดหมายแจ้งว่าสมาชิกภาพใกล้หมดอายุและเสนอส่วนลดให้ต่ออายุ"),
                    (f"How long has {m[0]} been a member?", "Three years", ["One year", "Two years", "Five years"],
-                    "for being a member for three years"),
+                    "จดหมายขอบคุณที่เป็นสมาชิกมาสามปี (for being a member for three years)"),
                    ("What is offered to renewing members?", "Free training sessions",
                     ["A free T-shirt", "A locker", "A parking space"],
-                    "two free sessions with a personal trainer"),
+                    "สมาชิกที่ต่ออายุได้ฝึกกับเทรนเนอร์ส่วนตัวฟรีสองครั้ง (two free sessions with a personal trainer)"),
                    ("How can the membership be renewed?", "Online or at the front desk",
                     ["By mail only", "By telephone only", "At any partner club"],
-                    "renew at the front desk or on our website")])
+                    "ต่ออายุได้ที่เคาน์เตอร์หรือทางเว็บไซต์ (renew at the front desk or on our website)")])
 
 
 def s_web_course(p):
@@ -359,7 +359,7 @@ def s_web_course(p):
         questions=[("What is the course about?", "Writing business documents", ["Public speaking", "Accounting software", "Job interviews"],
                     "หลักสูตรสอนการเขียนอีเมล รายงาน และข้อเสนอ"),
                    ("What is included each week?", "Feedback from an instructor", ["A group meeting", "A printed textbook", "A final exam"],
-                    "personal feedback from an experienced instructor"),
+                    "ทุกสัปดาห์มีคำแนะนำเฉพาะบุคคลจากผู้สอน (personal feedback from an experienced instructor)"),
                    ("How can a company receive a discount?", "By registering several employees",
                     ["By paying in advance", "By referring a friend", "By taking two courses"],
                     "ลงทะเบียนตั้งแต่ห้าคนได้ส่วนลด 15 เปอร์เซ็นต์"),
@@ -394,7 +394,7 @@ def s_invoice(p):
                     ["By ordering more paper", "By paying in cash", "By returning the boxes"],
                     "ชำระภายใน 10 วันได้ส่วนลด 2 เปอร์เซ็นต์"),
                    ("How many desk organizers were ordered?", "Six", ["Twelve", "Twenty", "Ten"],
-                    "Desk organizers, 6")])
+                    "ใบแจ้งหนี้ระบุ Desk organizers, 6 คือสั่งหกชิ้น")])
 
 
 SINGLES = [s_text_chain, s_notice_library, s_email_order, s_ad_apartment, s_memo_survey,
@@ -463,9 +463,9 @@ def d_hotel(p):
                    (f"Why did {m[0]} take a taxi?", "The shuttle was not running", ["The shuttle was full", "He missed the shuttle", "The taxi was free"],
                     "เครื่องลงตอน 23.00 น. แต่รถรับส่งให้บริการถึง 22.00 น. เท่านั้น"),
                    (f"What does {m[0]} say about the staff?", "They were friendly", ["They were busy", "They spoke several languages", "They were new"],
-                    "The staff were friendly"),
+                    "รีวิวกล่าวว่าพนักงานเป็นมิตร (The staff were friendly)"),
                    ("How often does the shuttle run?", "Every hour", ["Every thirty minutes", "Twice a day", "Only at night"],
-                    "every hour from 6 A.M. to 10 P.M.")])
+                    "รถรับส่งวิ่งทุกชั่วโมง (every hour from 6 A.M. to 10 P.M.)")])
 
 
 def t_job(p):
@@ -540,7 +540,7 @@ def t_event(p):
                    ("Where will the group work?", "Along a riverside path", ["In Greenfield Park", "In a shop", "At an office"],
                     "ผู้จัดอยากให้กลุ่มไปทำที่ riverside path"),
                    ("What are the volunteers asked to bring?", "Water bottles", ["Gloves", "Bags", "Lunch"],
-                    "Please bring your own water bottles")])
+                    "อีเมลขอให้นำขวดน้ำมาเอง (Please bring your own water bottles)")])
 
 
 def t_purchase(p):
@@ -568,14 +568,14 @@ def t_purchase(p):
         questions=[("Which item was sent in a different color?", "The chairs", ["The desks", "The cabinet", "All of the items"],
                     "เก้าอี้ C22 มีเฉพาะสีดำ แต่สั่งสีเทา"),
                    ("What color were the chairs most likely sent in?", "Black", ["Gray", "White", "Oak"],
-                    "C22 available in black only"),
+                    "แคตตาล็อกระบุว่ารุ่น C22 มีเฉพาะสีดำ (available in black only)"),
                    (f"Will {m[0]} receive free assembly?", "Yes, because the order is over $1,000",
                     ["No, because he ordered fewer than five items", "No, because assembly is never free", "Yes, because he is a member"],
                     "2x420 + 2x260 + 180 = 1,540 ดอลลาร์ เกิน 1,000 จึงประกอบฟรี"),
                    ("How many desks were ordered?", "Two", ["One", "Four", "Five"],
-                    "2 x Model A10"),
+                    "ใบสั่งซื้อระบุ 2 x Model A10 คือโต๊ะสองตัว"),
                    ("What can the customer do if he is not satisfied?", "Exchange an item", ["Get free shipping", "Cancel the whole order", "Choose a gift"],
-                    "you may exchange it within 30 days")])
+                    "อีเมลบอกว่าเปลี่ยนสินค้าได้ภายใน 30 วัน (you may exchange it within 30 days)")])
 
 
 DOUBLES = [d_conference, d_hotel]

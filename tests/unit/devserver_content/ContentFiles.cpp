@@ -48,6 +48,13 @@ bool hasThai(const std::string &utf8) {
     return false;
 }
 
+bool explainsInThai(const std::string &answerScript) {
+    std::string rest = answerScript;
+    for (const std::string label : {"เฉลย", "คำแปล:"})
+        for (auto at = rest.find(label); at != std::string::npos; at = rest.find(label)) rest.erase(at, label.size());
+    return hasThai(rest);
+}
+
 bool hasLatinWord(const std::string &text) {
     int run = 0;
     for (char c : text) {

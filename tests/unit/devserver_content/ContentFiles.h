@@ -21,6 +21,8 @@ std::vector<fs::path> jsonFiles(const std::string &folder); // sorted, relative 
 void collectTexts(const json &value, std::vector<std::string> &out);
 
 bool hasThai(const std::string &utf8);
+// Thai beyond the fixed labels of an answer script ("เฉลย", "คำแปล:"): an explanation in Thai.
+bool explainsInThai(const std::string &answerScript);
 bool hasLatinWord(const std::string &text);
 bool isTextOrNull(const json &value);
 int questionNumber(const json &question); // from "Question N"; -1 when the title is not of that form

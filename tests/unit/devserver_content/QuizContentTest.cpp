@@ -58,7 +58,7 @@ TEST_P(QuizParts, AtLeastThreeQuizzesWithMatchingTitlesAndContent) {
                 EXPECT_GE(index, 1);
                 EXPECT_LE(index, choices);
                 EXPECT_EQ(q["correctChoice"], std::string(1, static_cast<char>('A' + index - 1)));
-                EXPECT_TRUE(hasThai(q["answerScript"].get<std::string>()));
+                EXPECT_TRUE(explainsInThai(q["answerScript"].get<std::string>()));
                 if (part == 2) {
                     EXPECT_NE(q["quizQuestion"].get<std::string>().find("Mark your answer on your answer sheet"),
                               std::string::npos);

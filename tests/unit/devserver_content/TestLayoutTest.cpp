@@ -47,7 +47,7 @@ void expectChosenAnswer(const json &q, int choices) {
     ASSERT_TRUE(q["choice"].is_object());
     for (const char *letter : kLetters) EXPECT_TRUE(q["choice"][letter].is_string()) << letter;
     const auto script = q["answerScript"].get<std::string>();
-    EXPECT_TRUE(hasThai(script)) << "explanation without Thai";
+    EXPECT_TRUE(explainsInThai(script)) << "explanation without Thai";
     EXPECT_TRUE(hasLatinWord(script)) << "explanation without English";
 }
 
