@@ -44,6 +44,7 @@ TEST_F(TestAndQuizProviderTest, StartsWithTheInitialValues)
     EXPECT_TRUE(provider.quizPart.isEmpty() && provider.quizTitle.isEmpty() && provider.selectedPart.isEmpty());
     EXPECT_FALSE(provider.audioStarted || provider.isPlaying || provider.isResume);
     EXPECT_EQ(provider.pageController.page(), 0);
+    EXPECT_TRUE(provider.currentTest.empty() && provider.quizTitles.empty() && provider.finishedQuizzes.empty());
     EXPECT_EQ(provider.audioDuration, 0us);
     EXPECT_EQ(provider.audioPosition, 0us);
     // "a new player" from the audio service
