@@ -136,6 +136,15 @@ TEST_F(TestAndQuizProviderTest, MainPlayerForwardsCallsAndFollowsItsEvents)
     player->sendCompleted();
     EXPECT_FALSE(provider.isPlaying);
 
+    // A recording that cannot load is logged and shows the play button again.
+    QStringList log;
+    core::DebugLog::Listen listen([&](const QString &line) { log << line; });
+    player->sendState(api::AudioPlayer::State::Playing);
+    player->sendFailure("404 Not Found");
+    EXPECT_FALSE(provider.isPlaying);
+    EXPECT_EQ(log, QStringList{"Error loading audio source: 404 Not Found"});
+    EXPECT_EQ(notified.count(), 3);
+
     provider.mainPlayerPlay("http://media.test/lc1.mp3");
     provider.setPlayback(1.2);
     provider.mainPlayerPause();
