@@ -122,6 +122,12 @@ void TestAndQuizProvider::initMainPlayer()
         audioPosition = std::chrono::milliseconds(ms);
         emit changed();
     });
+    // A recording that cannot be loaded leaves the page usable: play shows again.
+    connect(mainPlayer, &api::AudioPlayer::failed, this, [this](const QString &error) {
+        core::debugLog(QStringLiteral("Error loading audio source: ") + error);
+        isPlaying = false;
+        emit changed();
+    });
 }
 
 void TestAndQuizProvider::mainPlayerPlay(const QString &url)

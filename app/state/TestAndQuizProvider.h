@@ -5,6 +5,9 @@
 #include "core/TestStatus.h"
 #include "core/TimeText.h"
 #include "core/UserOnTimeReading.h"
+#include "core/models/ActualTestTitleDataModel.h"
+#include "core/models/FinishQuizModel.h"
+#include "core/models/TitlePageDataModel.h"
 #include "state/PageCursor.h"
 
 #include <QObject>
@@ -13,6 +16,7 @@
 #include <QTimer>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 namespace quintavel::api { class AudioPlayer; }
 
@@ -45,6 +49,10 @@ public:
     bool isPlaying = false;
     api::AudioPlayer *mainPlayer = nullptr; // owned; null after mainPlayerDispose
     bool isResume = false;
+    // The catalogue entry of the running test as the only element (empty when none).
+    std::vector<core::ActualTestTitleDataModel> currentTest;
+    std::vector<core::TitlePageDataModel> quizTitles;   // quiz titles of quizPart
+    std::vector<core::FinishQuizModel> finishedQuizzes; // finished quizzes of quizPart
     QString quizTitle;
     QString selectedPart;
     PageCursor pageController;

@@ -1,5 +1,6 @@
 #include "ui/NetworkImage.h"
 
+#include "ui/ImageCache.h"
 #include "ui/ProgressRing.h"
 #include "ui/Spinner.h"
 #include "ui/Theme.h"
@@ -58,6 +59,14 @@ void NetworkImage::load(const QUrl &url)
         emit failed(QStringLiteral("no address"));
         return;
     }
+    if (auto cached = ImageCache::instance().find(url)) {
+        m_image = *cached;
+        setState(State::Loaded);
+        updateGeometry();
+        // Listeners connect after construction: tell them on the next turn of the loop.
+        QMetaObject::invokeMethod(this, [this] { emit loaded(); }, Qt::QueuedConnection);
+        return;
+    }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     m_reply = network().get(request);
@@ -96,6 +105,7 @@ void NetworkImage::onFinished()
         emit failed(error);
         return;
     }
+    ImageCache::instance().insert(m_url, m_image);
     setState(State::Loaded);
     updateGeometry();
     emit loaded();

@@ -50,6 +50,12 @@ QtAudioPlayer::~QtAudioPlayer()
 void QtAudioPlayer::play(const QUrl &url)
 {
     m_player->stop();
+    if (!url.isValid() || url.isEmpty()) {
+        m_player->setSource(QUrl());
+        setState(State::Stopped);
+        emit failed(QStringLiteral("no audio address"));
+        return;
+    }
     m_player->setSource(url);
     m_player->setPlaybackRate(m_rate);
     m_player->play();

@@ -182,4 +182,9 @@ TEST_F(QtAudioPlayerTest, ReportsAClipThatCannotBeLoaded)
     QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 10000);
     EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
     EXPECT_EQ(player->state(), State::Stopped);
+
+    failed.clear();
+    player->play(QUrl());
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(player->state(), State::Stopped);
 }

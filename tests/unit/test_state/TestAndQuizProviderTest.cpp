@@ -44,6 +44,7 @@ TEST_F(TestAndQuizProviderTest, StartsWithTheInitialValues)
     EXPECT_TRUE(provider.quizPart.isEmpty() && provider.quizTitle.isEmpty() && provider.selectedPart.isEmpty());
     EXPECT_FALSE(provider.audioStarted || provider.isPlaying || provider.isResume);
     EXPECT_EQ(provider.pageController.page(), 0);
+    EXPECT_TRUE(provider.currentTest.empty() && provider.quizTitles.empty() && provider.finishedQuizzes.empty());
     EXPECT_EQ(provider.audioDuration, 0us);
     EXPECT_EQ(provider.audioPosition, 0us);
     // "a new player" from the audio service
@@ -134,6 +135,15 @@ TEST_F(TestAndQuizProviderTest, MainPlayerForwardsCallsAndFollowsItsEvents)
     EXPECT_EQ(notified.count(), 2);
     player->sendCompleted();
     EXPECT_FALSE(provider.isPlaying);
+
+    // A recording that cannot load is logged and shows the play button again.
+    QStringList log;
+    core::DebugLog::Listen listen([&](const QString &line) { log << line; });
+    player->sendState(api::AudioPlayer::State::Playing);
+    player->sendFailure("404 Not Found");
+    EXPECT_FALSE(provider.isPlaying);
+    EXPECT_EQ(log, QStringList{"Error loading audio source: 404 Not Found"});
+    EXPECT_EQ(notified.count(), 3);
 
     provider.mainPlayerPlay("http://media.test/lc1.mp3");
     provider.setPlayback(1.2);
