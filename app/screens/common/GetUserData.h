@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/UserModel.h"
+
+#include <QWidget>
+#include <functional>
+
+namespace quintavel::ui { class FutureView; }
+
+namespace quintavel::screens {
+
+// The profile's loader: reads the stored user and shows the profile view for it, a
+// spinner while reading, "Error: ..." if reading fails, and "No user data found" when
+// the store holds no complete user (id, name and picture address).
+class GetUserData : public QWidget {
+    Q_OBJECT
+public:
+    using ProfileBuilder = std::function<QWidget *(const core::UserModel &user)>;
+
+    explicit GetUserData(ProfileBuilder profileView, QWidget *parent = nullptr);
+
+    ui::FutureView *view() const { return m_view; }
+
+private:
+    ui::FutureView *m_view;
+};
+
+} // namespace quintavel::screens

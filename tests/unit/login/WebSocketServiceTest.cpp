@@ -1,0 +1,123 @@
+#include "ScriptedHttpServer.h"
+#include "ScriptedRoomServer.h"
+#include "TestSettings.h"
+
+#include "core/DebugLog.h"
+#include "core/PreferencesStore.h"
+#include "services/login/WebSocketService.h"
+
+#include <QCoro/QCoroTask>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quintavel;
+using services::WebSocketService;
+using quintavel::testing::ScriptedHttpServer;
+using quintavel::testing::ScriptedRoomServer;
+using quintavel::testing::TestSettings;
+
+namespace {
+
+std::optional<QString> storedValue(const QString &key)
+{
+    return QCoro::waitFor(core::PreferencesStore::getString(key));
+}
+
+class WebSocketServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const QString &key : {core::PrefKeys::userId, core::PrefKeys::userName, core::PrefKeys::userImage,
+                                   core::PrefKeys::userSession})
+            QCoro::waitFor(core::PreferencesStore::remove(key));
+    }
+
+    ScriptedRoomServer server;
+    QStringList log;
+    core::DebugLog::Listen listen{[this](const QString &line) { log.append(line); }};
+};
+
+} // namespace
+
+TEST_F(WebSocketServiceTest, OpensTheRoomAndClosesIt)
+{
+    WebSocketService service(server.url());
+    service.connectDesktopApp(QStringLiteral("123"));
+    EXPECT_EQ(log.value(0), QStringLiteral("connect socket"));
+    QTRY_COMPARE(server.received().size(), 1);
+    EXPECT_EQ(server.received().at(0),
+              QStringLiteral(R"({"status":"desktop connect","action":"create room","roomId":"123"})"));
+
+    service.disconnect();
+    EXPECT_EQ(log.last(), QStringLiteral("Disconnecting WebSocket..."));
+}
+
+TEST_F(WebSocketServiceTest, DeleteRoomUsesAConnectionOfItsOwn)
+{
+    WebSocketService service(server.url());
+    service.connectDesktopApp(QStringLiteral("555"));
+    QTRY_COMPARE(server.received().size(), 1);
+    service.deleteRoom(QStringLiteral("555"));
+    QTRY_COMPARE(server.received().size(), 2);
+    EXPECT_EQ(server.received().at(1),
+              QStringLiteral(R"({"status":"desktop connect","action":"delete room","roomId":"555"})"));
+    EXPECT_EQ(server.connectionCount(), 2);
+}
+
+// Messages that are not a complete sign-in leave the store as it was and do not end the
+// sign-in; each is still logged as received.
+TEST_F(WebSocketServiceTest, MessagesOtherThanACompleteSignInChangeNothing)
+{
+    WebSocketService service(server.url());
+    QSignalSpy finished(&service, &WebSocketService::signInFinished);
+    service.connectDesktopApp(QStringLiteral("9"));
+    QTRY_COMPARE(server.connectionCount(), 1);
+
+    const QStringList messages = {
+        R"({"user":"user"})",
+        "not json at all",
+        R"(["user"])",
+        R"({"user":{"user":"U1234567","userName":"Somchai"}})",
+        R"({"user":{"user":"U1234567","userName":"Somchai","userImage":42}})",
+        R"({"user":{"userName":"Somchai","userImage":"http://img"}})",
+        R"({"user":17})",
+    };
+    for (const QString &message : messages)
+        server.sendTo(0, message);
+    QTRY_COMPARE(log.filter(QStringLiteral("Desktop Received from server: ")).size(), messages.size());
+    for (const QString &message : messages)
+        EXPECT_TRUE(log.contains(QStringLiteral("Desktop Received from server: ") + message))
+            << message.toStdString();
+
+    QTest::qWait(50);
+    EXPECT_EQ(finished.size(), 0);
+    for (const QString &key : {core::PrefKeys::userId, core::PrefKeys::userName, core::PrefKeys::userImage})
+        EXPECT_FALSE(storedValue(key).has_value()) << key.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Sign-in message: userImage is missing or not text")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Sign-in message: user is missing or not text")));
+    // The room stays open: only "create room" was sent.
+    EXPECT_EQ(server.received().size(), 1);
+}
+
+TEST_F(WebSocketServiceTest, CompleteSignInStoresTheUserRequestsASessionAndDeletesTheRoom)
+{
+    ScriptedHttpServer http;
+    TestSettings::install(http.address());
+    http.setReply("/v2/login", ScriptedHttpServer::Reply::json(R"([{"sessionToken":"tok-7"}])"));
+
+    WebSocketService service(server.url());
+    QSignalSpy finished(&service, &WebSocketService::signInFinished);
+    service.connectDesktopApp(QStringLiteral("777"));
+    QTRY_COMPARE(server.connectionCount(), 1);
+    server.sendTo(0, QStringLiteral(R"({"user":{"user":"U7654321","userName":"Nok","userImage":"http://img/n.png"}})"));
+
+    QTRY_COMPARE(finished.size(), 1);
+    EXPECT_EQ(finished.at(0).at(0).toString(), QStringLiteral("success"));
+    EXPECT_EQ(storedValue(core::PrefKeys::userId), QStringLiteral("U7654321"));
+    EXPECT_EQ(storedValue(core::PrefKeys::userName), QStringLiteral("Nok"));
+    EXPECT_EQ(storedValue(core::PrefKeys::userImage), QStringLiteral("http://img/n.png"));
+    EXPECT_EQ(storedValue(core::PrefKeys::userSession), QStringLiteral("tok-7"));
+    EXPECT_TRUE(log.contains(QStringLiteral("success")));
+    QTRY_VERIFY(server.received().contains(WebSocketService::roomMessage(QStringLiteral("delete room"), "777")));
+}
