@@ -1,14 +1,31 @@
 #pragma once
 
+#include "core/models/FavAnswerModel.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
 #include <QObject>
+#include <QString>
 
 namespace quintavel::state {
 
-// Shared state holder. Its fields and operations are filled in by its area.
+// The learner's favourites of the part last listed, and the group opened last.
 class FavAnswerProvider : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
+
+    QList<core::FavAnswerModel> favAnswers;
+    QString selectedDisplayTitle;
+    QString selectedDocId;
+
+    // The groups of `part` in reply order. On success `favAnswers` holds them; on any
+    // failure the result is empty and `favAnswers` keeps its value. Does not notify.
+    QCoro::Task<QList<core::FavAnswerModel>> getAllFavAnswers(QString part);
+    // Lists `part` again, then notifies.
+    QCoro::Task<void> refreshData(QString part);
+
+    void notifyListeners() { emit changed(); }
 
 signals:
     void changed();
