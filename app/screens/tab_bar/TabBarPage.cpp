@@ -1,6 +1,7 @@
 #include "screens/tab_bar/TabBarPage.h"
 
 #include "screens/analytics/AnalyticPage.h"
+#include "screens/common/GetUserId.h"
 #include "screens/home/HomePage.h"
 #include "screens/learn/LearnPage.h"
 #include "screens/profile/ProfilePage.h"
@@ -42,8 +43,9 @@ QWidget *TabBarPage::createPage(int index)
     switch (index) {
     case Home: return new HomePage;
     case Learn: return new LearnPage;
-    case Analytics: return new AnalyticPage;
-    case Profile: return new ProfilePage;
+    // Both need a signed-in learner: without one the not-signed-in screen stands in.
+    case Analytics: return new GetUserId([] { return new AnalyticPage; });
+    case Profile: return new GetUserId([] { return new ProfilePage; });
     }
     return nullptr;
 }

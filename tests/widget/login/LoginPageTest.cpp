@@ -58,6 +58,7 @@ TEST_F(LoginPageTest, AcceptanceLineStaysFiftyAboveTheBottomAtAnyHeight)
         EXPECT_TRUE(page->term()->isVisible());
         const QWidget *box = page->collectionView()->desktopQRCode();
         EXPECT_EQ(box->size(), QSize(450, 450));
+        window.screenshot(QStringLiteral("login-page"));
     }
 }
 

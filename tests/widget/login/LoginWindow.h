@@ -4,6 +4,7 @@
 #include "ui/Navigator.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -29,6 +30,15 @@ struct LoginWindow {
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning("test window not exposed");
+    }
+
+    // Saves what the window shows as build/screenshots/<name>-<w>x<h>.png.
+    void screenshot(const QString &name) const
+    {
+        const QDir dir(QStringLiteral(QUINTAVEL_BIN_DIR "/../screenshots"));
+        dir.mkpath(QStringLiteral("."));
+        window->grab().save(dir.filePath(
+            QStringLiteral("%1-%2x%3.png").arg(name).arg(window->width()).arg(window->height())));
     }
 
     QWidget *push(QWidget *screen)

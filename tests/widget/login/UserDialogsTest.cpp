@@ -13,8 +13,10 @@
 #include "screens/login/DesktopLogin.h"
 #include "screens/login/LoginPage.h"
 #include "screens/login/LoginRequest.h"
+#include "screens/tab_bar/TabBarPage.h"
 #include "services/login/QR.h"
 #include "ui/AlertDialog.h"
+#include "ui/BottomNavBar.h"
 
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
@@ -75,6 +77,8 @@ TEST_F(UserDialogsTest, GateShowsThePageForAnyStoredUserIdAndTheSignInScreenOthe
         EXPECT_EQ(showsText(gate, QStringLiteral("ไม่สามารถดึงข้อมูลได้")), !c.page);
         EXPECT_EQ(showsText(gate, QStringLiteral("กรุณาเข้าสู่ระบบก่อน")), !c.page);
         EXPECT_EQ(visibleButton(gate, QStringLiteral("เข้าสู่ระบบ")) != nullptr, !c.page);
+        if (!c.page)
+            window.screenshot(QStringLiteral("login-request"));
         window.navigator->pop();
         if (!c.page)
             delete page;
@@ -113,6 +117,7 @@ TEST_F(UserDialogsTest, SignInDialogRunsTheReasonIntoItsLastPhrase)
     EXPECT_EQ(dialogContent(dialog),
               QStringLiteral("เหตุผลคือ Fail : Login Time Out Please Login Again / โปรดติดต่อแอดมิน"));
     EXPECT_FALSE(dialog->isBarrierDismissible());
+    window.screenshot(QStringLiteral("login-dialog"));
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog->isOpen());
 
@@ -192,4 +197,31 @@ TEST_F(UserDialogsTest, CustomDialogKeepsTheCallersActionsAndClosesOnATapOutside
     QTest::mouseClick(topOverlay(screen), Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(QCoro::waitFor(std::move(second)), ui::ModalOverlay::kDismissed);
     EXPECT_EQ(pressed, QStringList{"cancel"});
+}
+
+TEST_F(UserDialogsTest, AnalyticsAndProfileTabsNeedAStoredUserId)
+{
+    struct Case {
+        std::optional<QString> userId;
+        bool page;
+    };
+    for (const Case &c : {Case{std::nullopt, false}, Case{QStringLiteral("12345"), true}}) {
+        storeUserId(c.userId);
+        for (const QString &tab : {QStringLiteral("Analytics"), QStringLiteral("Profile")}) {
+            SCOPED_TRACE((tab + " " + c.userId.value_or("(none)")).toStdString());
+            auto *tabs = new screens::TabBarPage;
+            window.navigator->replaceAll(tabs);
+            auto *tabButton = visibleButton(tabs->bar(), tab);
+            ASSERT_NE(tabButton, nullptr);
+            QTest::mouseClick(tabButton, Qt::LeftButton);
+            auto *gate = qobject_cast<screens::GetUserId *>(tabs->currentPage());
+            ASSERT_NE(gate, nullptr);
+            QTRY_VERIFY(gate->current()->objectName() != QStringLiteral("gateWaiting"));
+            EXPECT_EQ(showsText(gate, tab), c.page);
+            EXPECT_EQ(showsText(gate, QStringLiteral("กรุณาเข้าสู่ระบบก่อน")), !c.page);
+            // The tab bar stays usable around the stand-in.
+            QTest::mouseClick(visibleButton(tabs->bar(), QStringLiteral("Home")), Qt::LeftButton);
+            EXPECT_EQ(tabs->selectedIndex(), screens::TabBarPage::Home);
+        }
+    }
 }
