@@ -3,6 +3,7 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include <array>
 #include <memory>
 
 namespace quintavel::core {
@@ -65,14 +66,52 @@ QByteArray PayloadCipher::fromHex(std::string_view hex)
     return bytes;
 }
 
+// A table decoder: Qt's own decoder costs more than the AES and the JSON parse of an
+// item together. Standard alphabet; the padding may be left out; anything else fails.
 QByteArray PayloadCipher::fromBase64(std::string_view base64)
 {
-    auto result = QByteArray::fromBase64Encoding(
-        QByteArray::fromRawData(base64.data(), qsizetype(base64.size())),
-        QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
-    if (!result)
+    static const std::array<signed char, 256> table = [] {
+        std::array<signed char, 256> t;
+        t.fill(-1);
+        const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            t[size_t(static_cast<unsigned char>(alphabet[i]))] = static_cast<signed char>(i);
+        return t;
+    }();
+    size_t length = base64.size();
+    size_t padding = 0;
+    while (length > 0 && padding < 2 && base64[length - 1] == '=') {
+        --length;
+        ++padding;
+    }
+    if ((padding > 0 && base64.size() % 4 != 0) || length % 4 == 1)
         throw DecryptError("item is not Base64");
-    return std::move(result.decoded);
+
+    QByteArray bytes(qsizetype(length / 4 * 3 + (length % 4 ? length % 4 - 1 : 0)), Qt::Uninitialized);
+    const auto *in = reinterpret_cast<const unsigned char *>(base64.data());
+    char *out = bytes.data();
+    int invalid = 0;
+    size_t i = 0;
+    for (; i + 4 <= length; i += 4) {
+        const int a = table[in[i]], b = table[in[i + 1]], c = table[in[i + 2]], d = table[in[i + 3]];
+        invalid |= a | b | c | d;
+        const unsigned v = unsigned(a) << 18 | unsigned(b) << 12 | unsigned(c) << 6 | unsigned(d);
+        *out++ = char(v >> 16);
+        *out++ = char(v >> 8);
+        *out++ = char(v);
+    }
+    if (length - i >= 2) {
+        const int a = table[in[i]], b = table[in[i + 1]];
+        const int c = length - i == 3 ? table[in[i + 2]] : 0;
+        invalid |= a | b | c;
+        const unsigned v = unsigned(a) << 18 | unsigned(b) << 12 | unsigned(c) << 6;
+        *out++ = char(v >> 16);
+        if (length - i == 3)
+            *out++ = char(v >> 8);
+    }
+    if (invalid < 0)
+        throw DecryptError("item is not Base64");
+    return bytes;
 }
 
 std::string PayloadCipher::decrypt(const QByteArray &cipherText, const QByteArray &key, const QByteArray &iv,

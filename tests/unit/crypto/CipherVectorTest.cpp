@@ -53,3 +53,25 @@ TEST(CipherVectors, RefuseKeysOfOtherLengthsAndBrokenInputs)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Base64Items, DecodeWhatAStandardEncoderWrites)
+{
+    QByteArray bytes;
+    for (int length = 0; length <= 48; ++length) {
+        const QByteArray padded = bytes.toBase64();
+        const QByteArray bare = bytes.toBase64(QByteArray::OmitTrailingEquals);
+        EXPECT_EQ(PayloadCipher::fromBase64(padded.toStdString()), bytes) << padded.toStdString();
+        EXPECT_EQ(PayloadCipher::fromBase64(bare.toStdString()), bytes) << bare.toStdString();
+        bytes.append(char(length * 37 + 11));
+    }
+}
+
+TEST(Base64Items, RefuseAnythingElse)
+{
+    for (const char *text : {"QUJD*", "QU=D", "QUJDR", "QUJDRA=", "QUJ-", "QUJ_", "QUJD\n", " QUJD", "QUJDRA===", "Q==="})
+        EXPECT_THROW(PayloadCipher::fromBase64(text), DecryptError) << text;
+}
+
+} // namespace
