@@ -2,6 +2,7 @@
 #include "FakeTaskbar.h"
 #include "FakeWindowManager.h"
 #include "TestEnvironment.h"
+#include "TestSettings.h"
 
 #include "core/DebugLog.h"
 #include "entry/MyApp.h"
@@ -56,6 +57,7 @@ struct InDirectory {
 
 // The engine's side of start-up: a view in a window, fakes for the native services.
 struct Host {
+    QTemporaryDir dataFolder; // holds the deployment settings the app reads at start
     std::unique_ptr<QWidget> view = std::make_unique<QWidget>();
     qt::FakeWindowManager windowManager;
     qt::FakeTaskbar taskbar;
@@ -67,12 +69,16 @@ struct Host {
         services.publish(QString::fromLatin1(api::services::kWindowManager), &windowManager);
         services.publish(QString::fromLatin1(api::services::kTaskbar), &taskbar);
         state::Providers::reset();
+        QFile settings(dataFolder.filePath(QStringLiteral("settings.json")));
+        EXPECT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(qt::TestSettings::fileText(QStringLiteral("http://127.0.0.1:9"), QString()));
+        settings.close();
         view->resize(size);
         auto *layout = new QVBoxLayout(view.get());
         layout->setContentsMargins(0, 0, 0, 0);
         host.view = view.get();
         host.services = &services;
-        host.dataPath = QStringLiteral(QUINTAVEL_BIN_DIR "/data");
+        host.dataPath = dataFolder.path();
         host.assetsPath = qt::TestEnvironment::sourcePath("assets");
     }
     ~Host()
