@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <functional>
 
 namespace quintavel::testing {
 
@@ -16,10 +17,13 @@ public:
     bool answering = true;
     QHash<QString, QString> values;
     QStringList calls; // "read key", "write key", "remove key"
+    std::function<void(const QString &call)> onCall; // sees each call as it arrives
 
     void read(const QString &key, ReadDone done) override
     {
         calls << "read " + key;
+        if (onCall)
+            onCall(calls.last());
         if (!answering)
             return done(false, std::nullopt);
         done(true, values.contains(key) ? std::optional<QString>(values.value(key)) : std::nullopt);
@@ -27,6 +31,8 @@ public:
     void write(const QString &key, const QString &value, WriteDone done) override
     {
         calls << "write " + key;
+        if (onCall)
+            onCall(calls.last());
         if (answering)
             values.insert(key, value);
         done(answering);
@@ -34,6 +40,8 @@ public:
     void remove(const QString &key, WriteDone done) override
     {
         calls << "remove " + key;
+        if (onCall)
+            onCall(calls.last());
         if (answering)
             values.remove(key);
         done(answering);
