@@ -142,7 +142,7 @@ TEST_F(Preferences, SnapshotRoundTripsWithItsKeysInOrder)
 
 TEST_F(Preferences, ACorruptSnapshotReadsAsNoneWithOneLogLine)
 {
-    for (const QString stored : {QStringLiteral("{not json"), QStringLiteral(R"({"title":5})"),
+    for (const QString &stored : {QStringLiteral("{not json"), QStringLiteral(R"({"title":5})"),
                                  QStringLiteral(R"({"realTestUserAnswer":{"title":"Question 1"}})"),
                                  QStringLiteral(R"([1,2,3])")}) {
         log.clear();
