@@ -111,12 +111,13 @@ TEST_F(Preferences, SignOutRemovesExactlyTheFourUserKeysInOrder)
             plainKeysWhenSessionRemoved = QSettings(file, QSettings::IniFormat).allKeys();
     };
     run(SignOut::removeUserKeys());
+    const QStringList credentialCalls = secrets.calls;
 
     for (const auto &key : {PrefKeys::userId, PrefKeys::userName, PrefKeys::userImage, PrefKeys::userSession})
         EXPECT_FALSE(get(key).has_value()) << key.toStdString();
     EXPECT_EQ(get(PrefKeys::testId), QStringLiteral("value of testId"));
     EXPECT_EQ(get(PrefKeys::testCache), QStringLiteral("value of testCache"));
-    EXPECT_EQ(secrets.calls, QStringList{QStringLiteral("remove userSession")});
+    EXPECT_EQ(credentialCalls, QStringList{QStringLiteral("remove userSession")});
     plainKeysWhenSessionRemoved.sort();
     EXPECT_EQ(plainKeysWhenSessionRemoved, (QStringList{"testCache", "testId"}));
 }
