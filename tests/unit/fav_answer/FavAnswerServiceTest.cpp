@@ -101,7 +101,8 @@ TEST_F(FavAnswerService, LookupSaveAndDeleteAnswerTextsAndFailOtherwise)
         {"fail", Reply::json(R"("fail")"), "fail", "fail"},
         {"object", Reply::json(R"({"status":"success"})"), R"({"status":"success"})", "fail"},
         {"error status", Reply::json(R"("success")", 500), "fail", "fail"},
-        {"html page", Reply::html("<html>oops</html>"), "fail", "fail"},
+        // A lookup hands back whatever text the server sent; only "success" marks a favourite.
+        {"html page", Reply::html("<html>oops</html>"), "<html>oops</html>", "fail"},
     };
     for (const auto &c : cases) {
         server.setReply(c.reply);
