@@ -34,7 +34,7 @@ QCoro::Task<QList<core::AnswerRecordModel>> RecordAnswerProvider::getAnswerFromC
     if (!body)
         co_return records;
     try {
-        for (const auto &item : core::requiredArray(*body, "timestamp"))
+        for (const auto &item : core::json_fields::requiredArray(*body, "timestamp"))
             records.append(core::AnswerRecordModel::fromJson(item));
     } catch (const std::exception &e) {
         response.fail(QString::fromUtf8(e.what()));

@@ -4,7 +4,7 @@
 #include "screens/common/CheckUserService.h"
 #include "screens/test/TestMethodDialog.h"
 #include "screens/test/TestRecord.h"
-#include "screens/test_section/TestSectionPage.h"
+#include "screens/test/TestPageLauncher.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Navigator.h"
@@ -132,7 +132,7 @@ void TestDetailSection::seeAnswers()
     test.testStatus = core::TestStatus::onlySeeAnswer;
     test.clearUserAnswer();
     test.actionType = core::ActionType::test;
-    ui::Navigator::of(this)->push(new TestSectionPage);
+    ui::Navigator::of(this)->push(makeTestSectionPage());
 }
 
 void TestDetailSection::seeRecords()

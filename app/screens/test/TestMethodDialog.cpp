@@ -1,6 +1,6 @@
 #include "screens/test/TestMethodDialog.h"
 
-#include "screens/test_section/TestSectionPage.h"
+#include "screens/test/TestPageLauncher.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/AlertDialog.h"
@@ -37,7 +37,7 @@ void TestMethodDialog::show(QWidget *context, const core::ActualTestTitleDataMod
     dialog->setActionsVertical(true);
     auto openTestPage = [navigator] {
         if (navigator)
-            navigator->push(new TestSectionPage);
+            navigator->push(makeTestSectionPage());
     };
     if (test.cachedTest.title && entry.title && *test.cachedTest.title == *entry.title) {
         dialog->addAction(QStringLiteral("ทำข้อสอบที่ค้างไว้"), [openTestPage] {

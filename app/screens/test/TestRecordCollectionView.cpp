@@ -1,6 +1,6 @@
 #include "screens/test/TestRecordCollectionView.h"
 
-#include "screens/test_section/TestSectionPage.h"
+#include "screens/test/TestPageLauncher.h"
 #include "screens/test_section/results/ScoreEachPart.h"
 #include "state/Providers.h"
 #include "state/RecordAnswerProvider.h"
@@ -102,7 +102,7 @@ void TestRecordCollectionView::openRecordDialog(const core::AnswerRecordModel &r
         test.clearUserAnswer();
         test.userAnswers = record.lisofanswer;
         if (navigator)
-            navigator->push(new TestSectionPage);
+            navigator->push(makeTestSectionPage());
     }, ui::AlertDialog::ActionStyle::Primary);
     dialog->addAction(QStringLiteral("ดูคะแนนแต่ละพาร์ท"), [navigator, record] {
         auto &test = state::Providers::get<state::TestAndQuizProvider>();
