@@ -3,6 +3,7 @@
 #include "core/ActionType.h"
 #include "core/TestPart.h"
 #include "core/TestStatus.h"
+#include "core/TestCache.h"
 #include "core/TimeText.h"
 #include "core/UserOnTimeReading.h"
 #include "core/models/ActualTestTitleDataModel.h"
@@ -48,6 +49,7 @@ public:
     bool audioStarted = false;
     bool isPlaying = false;
     api::AudioPlayer *mainPlayer = nullptr; // owned; null after mainPlayerDispose
+    core::TestCache cachedTest; // the in-progress snapshot last read by the catalogue
     bool isResume = false;
     // The catalogue entry of the running test as the only element (empty when none).
     std::vector<core::ActualTestTitleDataModel> currentTest;

@@ -58,6 +58,11 @@ QLabel *AlertDialog::contentText(const QString &text)
     return label;
 }
 
+void AlertDialog::setActionsVertical(bool vertical)
+{
+    m_actions->setDirection(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+}
+
 void AlertDialog::setTitleCentered(bool centered)
 {
     m_title->setAlignment(centered ? Qt::AlignHCenter : Qt::AlignLeft);

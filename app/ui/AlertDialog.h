@@ -12,7 +12,7 @@
 
 class QPushButton;
 class QVBoxLayout;
-class QHBoxLayout;
+class QBoxLayout;
 class QLabel;
 
 namespace quintavel::ui {
@@ -33,6 +33,8 @@ public:
     QPushButton *actionButton(int index) const;
 
     void setTitleCentered(bool centered);
+    // Actions one below the other, each as wide as the dialog (long labels, choice lists).
+    void setActionsVertical(bool vertical);
     void setMaximumPanelWidth(int width) { m_maxWidth = width; }
 
 protected:
@@ -42,7 +44,7 @@ protected:
 private:
     QWidget *m_panel;
     QLabel *m_title;
-    QHBoxLayout *m_actions;
+    QBoxLayout *m_actions;
     QList<QPushButton *> m_buttons;
     int m_maxWidth = 560;
 };

@@ -1,10 +1,11 @@
 #include "screens/home/MenuScreens.h"
 
+#include "screens/test/TestSelection.h"
 #include "ui/PlainScreen.h"
 
 namespace quintavel::screens::menu {
 
-QWidget *testSelection() { return new ui::PlainScreen(QStringLiteral("ข้อสอบ")); }
+QWidget *testSelection() { return new TestSelection; }
 QWidget *quizSelectPartScreen() { return new ui::PlainScreen(QStringLiteral("Quiz")); }
 QWidget *webVocabScreen() { return new ui::PlainScreen(QStringLiteral("คำศัพท์")); }
 QWidget *favAnswerScreen() { return new ui::PlainScreen(QStringLiteral("คำตอบที่บันทึกไว้")); }

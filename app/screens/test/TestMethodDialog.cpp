@@ -1,0 +1,75 @@
+#include "screens/test/TestMethodDialog.h"
+
+#include "screens/test/TestPageLauncher.h"
+#include "state/Providers.h"
+#include "state/TestAndQuizProvider.h"
+#include "ui/AlertDialog.h"
+#include "ui/Navigator.h"
+#include "ui/PlainScreen.h"
+
+#include <QPointer>
+
+namespace quintavel::screens {
+
+void TestMethodDialog::prepareFullTest(bool resume)
+{
+    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    test.testStatus = core::TestStatus::newTest;
+    test.userOnTimeReading = core::UserOnTimeReading::notTimer;
+    test.timeLeft.clear();
+    test.timeUse.clear();
+    test.expectedTime.clear();
+    test.clearUserAnswer();
+    test.actionType = core::ActionType::test;
+    test.isResume = resume;
+    if (resume) {
+        // Copies: the lists are the test state's own from here on.
+        test.userAnswers = test.cachedTest.realTestUserAnswer.value_or(core::Json::array());
+        test.userScores = test.cachedTest.realTestUserScore.value_or(core::Json::array());
+    }
+}
+
+void TestMethodDialog::show(QWidget *context, const core::ActualTestTitleDataModel &entry)
+{
+    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    QPointer<ui::Navigator> navigator = ui::Navigator::of(context);
+    auto *dialog = new ui::AlertDialog(context, QStringLiteral("เลือกวิธีทำข้อสอบ"), nullptr, false);
+    dialog->setActionsVertical(true);
+    auto openTestPage = [navigator] {
+        if (navigator)
+            navigator->push(makeTestSectionPage());
+    };
+    if (test.cachedTest.title && entry.title && *test.cachedTest.title == *entry.title) {
+        dialog->addAction(QStringLiteral("ทำข้อสอบที่ค้างไว้"), [openTestPage] {
+            prepareFullTest(true);
+            openTestPage();
+        }, ui::AlertDialog::ActionStyle::Primary);
+    }
+    // Stays open beneath the test page, and is there again when the learner comes back:
+    // the overlay steps aside while a screen above the detail is shown.
+    QPointer<QWidget> detailScreen = navigator ? navigator->top() : nullptr;
+    QPointer<ui::AlertDialog> guard(dialog);
+    dialog->addAction(QStringLiteral("ทำทีเดียว 100 ข้อ"), [openTestPage, navigator, detailScreen, guard] {
+        prepareFullTest(false);
+        if (guard)
+            guard->hide();
+        openTestPage();
+        if (!navigator || !guard)
+            return;
+        QObject::connect(navigator, &ui::Navigator::changed, guard, [navigator, detailScreen, guard] {
+            if (guard && navigator && detailScreen && navigator->top() == detailScreen && !guard->isVisible()) {
+                guard->show();
+                guard->raise();
+            }
+        });
+    }, ui::AlertDialog::ActionStyle::Primary, false);
+    dialog->addAction(QStringLiteral("แบ่งทำแบบควิซ"), [navigator] {
+        state::Providers::get<state::TestAndQuizProvider>().actionType = core::ActionType::quizFromTest;
+        if (navigator)
+            navigator->push(new ui::PlainScreen(QStringLiteral("แบ่งทำแบบควิซ")));
+    }, ui::AlertDialog::ActionStyle::Primary);
+    dialog->addAction(QStringLiteral("ยกเลิก"));
+    dialog->open();
+}
+
+} // namespace quintavel::screens

@@ -1,0 +1,62 @@
+#include "screens/test/TestTitleCollectionView.h"
+
+#include "core/PreferencesStore.h"
+#include "core/TestLink.h"
+#include "screens/test/TestTitleDetail.h"
+#include "state/Providers.h"
+#include "state/TestAndQuizProvider.h"
+#include "ui/CardButton.h"
+#include "ui/Navigator.h"
+#include "ui/NetworkImage.h"
+#include "ui/Theme.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace quintavel::screens {
+
+TestTitleCollectionView::TestTitleCollectionView(std::vector<core::ActualTestTitleDataModel> entries, QWidget *parent)
+    : QScrollArea(parent), m_entries(std::move(entries))
+{
+    setObjectName("TestTitleCollectionView");
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(ui::Spacing::l, ui::Spacing::m, ui::Spacing::l, ui::Spacing::l);
+    layout->setSpacing(ui::Spacing::m);
+    for (const auto &entry : m_entries) {
+        const QString title = entry.displayTitle.value_or(QString());
+        auto *card = new ui::CardButton(title);
+        card->setObjectName("testTitleCard");
+        auto *cover = new ui::NetworkImage(QUrl(entry.imageLink.value_or(QString())), QStringLiteral("No Image"));
+        cover->setFixedHeight(180);
+        cover->setCover(true);
+        cover->setCornerRadius(ui::Spacing::cardRadius - 4);
+        card->contentLayout()->addWidget(cover);
+        auto *label = ui::Theme::apply(new QLabel(title), ui::TextRole::BodyLarge);
+        label->setWordWrap(true);
+        card->contentLayout()->addWidget(label);
+        connect(card, &QAbstractButton::clicked, this, [this, entry] { open(entry); });
+        layout->addWidget(card);
+    }
+    layout->addStretch();
+    setWidget(content);
+}
+
+QCoro::Task<void> TestTitleCollectionView::open(core::ActualTestTitleDataModel entry)
+{
+    QPointer<TestTitleCollectionView> self(this);
+    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    test.currentTest = {entry};
+    const QString testId = core::TestLink::catalogueTestId(entry.detailsLink.value_or(QString()));
+    // The detail, the test page and the records all read this id: store it before going on.
+    co_await core::PreferencesStore::setString(core::PrefKeys::testId, testId);
+    if (!self)
+        co_return;
+    if (auto *navigator = ui::Navigator::of(self))
+        navigator->push(new TestTitleDetail(entry));
+}
+
+} // namespace quintavel::screens

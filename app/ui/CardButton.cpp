@@ -1,0 +1,49 @@
+#include "ui/CardButton.h"
+
+#include "ui/Theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace quintavel::ui {
+
+CardButton::CardButton(const QString &accessibleName, QWidget *parent) : QAbstractButton(parent)
+{
+    setAccessibleName(accessibleName);
+    setText(accessibleName);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(Spacing::m, Spacing::m, Spacing::m, Spacing::m);
+    m_layout->setSpacing(Spacing::s);
+}
+
+QSize CardButton::sizeHint() const { return m_layout->sizeHint(); }
+QSize CardButton::minimumSizeHint() const { return m_layout->minimumSize(); }
+
+void CardButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -2.5);
+    // soft shadow
+    QPainterPath shadow;
+    shadow.addRoundedRect(card.translated(0, 1.5), Spacing::cardRadius, Spacing::cardRadius);
+    painter.fillPath(shadow, QColor(0, 0, 0, 22));
+    QPainterPath path;
+    path.addRoundedRect(card, Spacing::cardRadius, Spacing::cardRadius);
+    QColor fill = Colors::surface;
+    if (isDown())
+        fill = Colors::primaryLight;
+    else if (underMouse())
+        fill = QColor(0xF5, 0xF6, 0xFC);
+    painter.fillPath(path, fill);
+    if (hasFocus()) {
+        painter.setPen(QPen(Colors::primary, 2));
+        painter.drawPath(path);
+    }
+}
+
+} // namespace quintavel::ui

@@ -1,0 +1,228 @@
+"""Drives the real programs the way an assistive technology does.
+
+The dev server, the host and the app run as separate processes; the app is found
+through the accessibility tree (AT-SPI), controls are pressed by their accessible
+names, and every screen a journey passes is saved as a screenshot.
+"""
+import json
+import os
+import secrets
+import shutil
+import string
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+BIN_DIR = os.environ["QUINTAVEL_BIN_DIR"]
+SOURCE_DIR = os.environ["QUINTAVEL_SOURCE_DIR"]
+SCREENSHOT_DIR = os.path.join(os.path.dirname(BIN_DIR), "screenshots")
+
+
+def _key(length, alphabet):
+    return "".join(secrets.choice(alphabet) for _ in range(length))
+
+
+def write_settings(path, address):
+    alnum = string.ascii_letters + string.digits
+    printable = alnum + "!#$%&()*+,-./:;<=>?@[]^_{|}~"
+    settings = {
+        "contentServerAddress": address,
+        "webSiteAddress": address,
+        "testLinkBase": "https://admin.quintavel.example/admin",
+        "articleSiteAddress": "https://article.quintavel.example",
+        "chatLinks": {
+            "accessDialog": "https://chat.quintavel.example/a",
+            "meaningFailure": "https://chat.quintavel.example/b",
+            "settingsContact": "https://chat.quintavel.example/c",
+        },
+        "translatorAddress": "https://translate.quintavel.example/",
+        "termsPage": "https://www.quintavel.example/terms",
+        "privacyPage": "https://www.quintavel.example/privacy",
+        "courseCataloguePage": "https://www.quintavel.example/course",
+        "vocabPdfPage": "https://www.quintavel.example/vocab-pdf",
+        "payloadKeys": {
+            "testTitle": _key(24, printable),
+            "listening": _key(32, alnum),
+            "reading": _key(32, alnum),
+            "quizTitle": _key(32, alnum),
+            "finishedQuiz": _key(32, alnum),
+        },
+    }
+    if os.path.exists(path):  # keep the keys the server was started with
+        with open(path, encoding="utf-8") as f:
+            settings["payloadKeys"] = json.load(f)["payloadKeys"]
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(settings, f, indent=2)
+
+
+class DevServer:
+    """The local content server, web site API and sign-in rooms, on a free port."""
+
+    def __init__(self, workdir, faults=()):
+        self.settings = os.path.join(workdir, "settings.json")
+        write_settings(self.settings, "http://127.0.0.1:1")
+        data = os.path.join(workdir, "server-data")
+        os.makedirs(data, exist_ok=True)
+        args = [os.path.join(BIN_DIR, "quintavel-devserver"), "--port", "0", "--data", data,
+                "--settings", self.settings]
+        media = os.path.join(os.path.dirname(BIN_DIR), "devserver-media")
+        if os.path.isdir(media):
+            args += ["--media", media]
+        for fault in faults:
+            args += ["--fault", fault]
+        self.process = subprocess.Popen(args, stdout=subprocess.PIPE, text=True)
+        first = self.process.stdout.readline()
+        port = "".join(ch for ch in first if ch.isdigit())
+        if not port:
+            raise RuntimeError("dev server did not start: %r" % first)
+        self.address = "http://127.0.0.1:%s" % port
+        write_settings(self.settings, self.address)
+
+    def phone_sign_in(self, user="e2e-learner-0001", name="Somchai Learner",
+                      image="https://img.quintavel.example/u.png"):
+        return subprocess.run(
+            [os.path.join(BIN_DIR, "quintavel-devserver"), "phone", "--server", self.address,
+             "--user", user, "--name", name, "--image", image, "--wait", "20"],
+            capture_output=True, text=True, timeout=60)
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+
+
+class App:
+    """The host program with the app, found in the accessibility tree."""
+
+    def __init__(self, journey, workdir, settings):
+        self.journey = journey
+        self.step = 0
+        self.workdir = workdir
+        self.settings = settings
+        self.process = None
+        self.root = None
+        os.makedirs(SCREENSHOT_DIR, exist_ok=True)
+
+    def start(self):
+        env = dict(os.environ)
+        env["QUINTAVEL_SETTINGS"] = self.settings
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env["XDG_CONFIG_HOME"] = os.path.join(self.workdir, "config")  # the learner's own store
+        env.pop("QT_QPA_PLATFORM", None)
+        self.log = open(os.path.join(self.workdir, "app-%d.log" % time.time_ns()), "w")
+        self.process = subprocess.Popen([os.path.join(BIN_DIR, "quintavel")], env=env,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.name == "quintavel":
+                    self.root = app
+                    return self
+            time.sleep(0.3)
+        raise AssertionError("the app did not appear in the accessibility tree")
+
+    def quit(self):
+        if self.process:
+            self.process.terminate()
+            self.process.wait(10)
+            self.process = None
+            self.root = None
+            time.sleep(0.5)
+
+    # -- finding -------------------------------------------------------------------
+    def _walk(self, node, depth=0):
+        if node is None or depth > 60:
+            return
+        yield node
+        try:
+            children = list(node)
+        except Exception:
+            return
+        for child in children:
+            yield from self._walk(child, depth + 1)
+
+    @staticmethod
+    def _showing(node):
+        try:
+            return node.getState().contains(pyatspi.STATE_SHOWING)
+        except Exception:
+            return False
+
+    def find_all(self, name=None, role=None, contains=None):
+        found = []
+        for node in self._walk(self.root):
+            try:
+                n, r = node.name or "", node.getRoleName()
+            except Exception:
+                continue
+            if name is not None and n != name:
+                continue
+            if contains is not None and contains not in n:
+                continue
+            if role is not None and r != role:
+                continue
+            if self._showing(node):
+                found.append(node)
+        return found
+
+    def find(self, name=None, role=None, contains=None, timeout=20):
+        deadline = time.time() + timeout
+        while True:
+            found = self.find_all(name=name, role=role, contains=contains)
+            if found:
+                return found[0]
+            if time.time() > deadline:
+                self.shot("failed-to-find")
+                raise AssertionError("nothing showing named %r (role %r, containing %r)" % (name, role, contains))
+            time.sleep(0.3)
+
+    def gone(self, name=None, contains=None, timeout=20):
+        deadline = time.time() + timeout
+        while self.find_all(name=name, contains=contains):
+            if time.time() > deadline:
+                raise AssertionError("still showing: %r %r" % (name, contains))
+            time.sleep(0.3)
+
+    def press(self, name=None, role=None, contains=None, timeout=20):
+        node = self.find(name=name, role=role, contains=contains, timeout=timeout)
+        action = node.queryAction()
+        for i in range(action.nActions):
+            if action.getName(i).lower() in ("press", "click", "activate", "toggle"):
+                action.doAction(i)
+                time.sleep(0.4)
+                return node
+        raise AssertionError("%r cannot be pressed (actions: %s)" % (
+            node.name, [action.getName(i) for i in range(action.nActions)]))
+
+    def texts(self):
+        return [n.name for n in self._walk(self.root) if self._showing(n) and n.name]
+
+    # -- evidence ------------------------------------------------------------------
+    def shot(self, label):
+        self.step += 1
+        path = os.path.join(SCREENSHOT_DIR, "%s-%02d-%s.png" % (self.journey, self.step, label))
+        xwd = subprocess.run(["xwd", "-root", "-silent"], capture_output=True)
+        subprocess.run(["/usr/bin/convert", "xwd:-", "png:" + path], input=xwd.stdout)
+        return path
+
+
+def journey(name, body, faults=()):
+    """Runs one journey with a fresh dev server and a fresh preferences store."""
+    workdir = tempfile.mkdtemp(prefix="quintavel-e2e-")
+    server = DevServer(workdir, faults=faults)
+    app = App(name, workdir, server.settings)
+    try:
+        body(server, app)
+        print("journey %s passed" % name)
+    finally:
+        app.quit()
+        server.stop()
+        if os.environ.get("QUINTAVEL_KEEP_E2E") is None:
+            shutil.rmtree(workdir, ignore_errors=True)
+        else:
+            print("kept", workdir, file=sys.stderr)
