@@ -6,10 +6,11 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
-class QPushButton;
+
 
 namespace quintavel::ui {
 
