@@ -10,8 +10,6 @@
 #include <QTimer>
 #include <functional>
 
-
-
 namespace quintavel::ui {
 
 class MessageBar : public QLabel {
