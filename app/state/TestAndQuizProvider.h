@@ -4,6 +4,7 @@
 #include "core/TestPart.h"
 #include "core/TestStatus.h"
 #include "core/TestCache.h"
+#include "core/Ticker.h"
 #include "core/TimeText.h"
 #include "core/UserOnTimeReading.h"
 #include "core/models/ActualTestTitleDataModel.h"
@@ -38,7 +39,7 @@ public:
     // {"title", "score" (1 or 0)} per answered question, in title text order.
     nlohmann::ordered_json userScores = nlohmann::ordered_json::array();
     core::ActionType actionType = core::ActionType::notSelect;
-    QPointer<QTimer> readingTimer; // owned by the Reading top bar while it counts down
+    QPointer<core::Ticker> readingTimer; // owned by the Reading top bar while it counts down
     core::UserOnTimeReading userOnTimeReading = core::UserOnTimeReading::notTimer;
     QString timeLeft;
     QString timeUse;

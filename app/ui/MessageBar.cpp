@@ -3,6 +3,7 @@
 #include "ui/Theme.h"
 
 #include <QEvent>
+#include <QPushButton>
 
 namespace quintavel::ui {
 
@@ -54,6 +55,40 @@ MessageBar *MessageBar::show(QWidget *context, const QString &text)
     return bar;
 }
 
+MessageBar *MessageBar::show(QWidget *context, const QString &text, const QString &actionText,
+                             std::function<void()> action)
+{
+    MessageBar *bar = show(context, text);
+    if (!bar)
+        return nullptr;
+    bar->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    auto *button = new QPushButton(actionText, bar);
+    button->setObjectName(QStringLiteral("messageBarAction"));
+    button->setAccessibleName(actionText);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(Theme::font(TextRole::TitleMedium));
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 6px 10px; }"
+                                         "QPushButton:focus, QPushButton:hover { background: rgba(255,255,255,0.12);"
+                                         " border-radius: 6px; }")
+                              .arg(Colors::primaryLight.name()));
+    button->adjustSize();
+    bar->setStyleSheet(QStringLiteral("QLabel#messageBar { background: %1; color: white; border-radius: 8px;"
+                                      " padding: 14px %2px 14px 20px; }")
+                           .arg(Colors::slate.name())
+                           .arg(button->width() + 28));
+    connect(button, &QPushButton::clicked, bar, [bar, action = std::move(action)] {
+        bar->m_timer.stop();
+        bar->hide();
+        bar->deleteLater();
+        if (action)
+            action();
+    });
+    bar->m_action = button;
+    bar->place();
+    button->show();
+    return bar;
+}
+
 void MessageBar::place()
 {
     QWidget *window = parentWidget();
@@ -63,6 +98,8 @@ void MessageBar::place()
     const int width = qMin(window->width() - 2 * margin, 640);
     const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
     setGeometry((window->width() - width) / 2, window->height() - height - margin, width, height);
+    if (m_action)
+        m_action->move(width - m_action->width() - 12, (height - m_action->height()) / 2);
 }
 
 bool MessageBar::eventFilter(QObject *watched, QEvent *event)

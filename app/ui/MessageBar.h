@@ -6,7 +6,9 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 namespace quintavel::ui {
 
@@ -17,6 +19,11 @@ public:
 
     // Shows `text` in the window holding `context`. Returns the bar (owned by the window).
     static MessageBar *show(QWidget *context, const QString &text);
+    // The same with an action at the bar's right end ("ลองอีกครั้ง"); pressing it closes
+    // the bar and runs `action`.
+    static MessageBar *show(QWidget *context, const QString &text, const QString &actionText,
+                            std::function<void()> action);
+    QPushButton *actionButton() const { return m_action; }
     // The bar now showing in the window of `context`, or null.
     static MessageBar *current(const QWidget *context);
 
@@ -27,6 +34,7 @@ private:
     MessageBar(QWidget *window, const QString &text);
     void place();
     QTimer m_timer;
+    QPointer<QPushButton> m_action;
 };
 
 } // namespace quintavel::ui

@@ -40,7 +40,7 @@ QLabel *textLabel(const QString &text, const char *objectName, ui::TextRole role
 // The picture box follows the window's width.
 class QuestionImage : public QWidget {
 public:
-    QuestionImage(const QUrl &url, QWidget *parent) : QWidget(parent)
+    QuestionImage(const QUrl &url, int maxHeight, QWidget *parent) : QWidget(parent), m_maxHeight(maxHeight)
     {
         setObjectName(QStringLiteral("questionImage"));
         setAutoFillBackground(true);
@@ -68,7 +68,7 @@ private:
         int height = kIndicatorHeight;
         const QPixmap &picture = m_image->image();
         if (!picture.isNull() && picture.width() > 0)
-            height = qMin(QuestionPresentation::kImageMaxHeight,
+            height = qMin(m_maxHeight,
                           qRound(double(width) * picture.height() / picture.width()));
         m_image->setFixedSize(width, height);
         setFixedHeight(height);
@@ -76,6 +76,7 @@ private:
 
     static constexpr int kIndicatorHeight = 120; // room for the ring or the failure text
 
+    int m_maxHeight;
     ui::NetworkImage *m_image;
 };
 
@@ -106,11 +107,11 @@ QWidget *QuestionPresentation::showText(const QString &text, QWidget *context, b
     return label;
 }
 
-QWidget *QuestionPresentation::showImage(const QString &url, QWidget *context)
+QWidget *QuestionPresentation::showImage(const QString &url, QWidget *context, int maxHeight)
 {
     if (url == kNil)
         return nothing(context);
-    return new QuestionImage(QUrl(url), context);
+    return new QuestionImage(QUrl(url), maxHeight, context);
 }
 
 QWidget *QuestionPresentation::showAnswerText(QWidget *context, const QString &answer)

@@ -15,8 +15,9 @@ public:
     // the question-title look (Prompt 700, 21 px, black), otherwise the medium display role.
     static QWidget *showText(const QString &text, QWidget *context, bool bold);
     // The picture at `url`, centred on white, as wide as the window less 50 and at most
-    // 400 high, with a progress ring while loading and "Failed to load image" on failure.
-    static QWidget *showImage(const QString &url, QWidget *context);
+    // 400 high (`maxHeight`: the Reading passages allow more), with a progress ring while
+    // loading and "Failed to load image" on failure.
+    static QWidget *showImage(const QString &url, QWidget *context, int maxHeight = kImageMaxHeight);
     // A 15 px gap, then "คำตอบที่ถูกต้องคือ " and the right answer.
     static QWidget *showAnswerText(QWidget *context, const QString &answer);
     // A 25 px gap, then the swipe hint, except under "Question 100".

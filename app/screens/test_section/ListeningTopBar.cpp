@@ -1,0 +1,242 @@
+#include "screens/test_section/ListeningTopBar.h"
+
+#include "core/DebugLog.h"
+#include "screens/test_section/TestSubmission.h"
+#include "state/Providers.h"
+#include "state/TestAndQuizProvider.h"
+#include "ui/AlertDialog.h"
+#include "ui/IconButton.h"
+#include "ui/ModalOverlay.h"
+#include "ui/Theme.h"
+#include "ui/WheelPicker.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <chrono>
+
+namespace quintavel::screens {
+
+namespace {
+
+state::TestAndQuizProvider &testState()
+{
+    return state::Providers::get<state::TestAndQuizProvider>();
+}
+
+qint64 wholeSeconds(core::Duration duration)
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(duration).count();
+}
+
+} // namespace
+
+const QStringList ListeningTopBar::speedTexts{QStringLiteral("0.8"), QStringLiteral("0.9"), QStringLiteral("1"),
+                                              QStringLiteral("1.1"), QStringLiteral("1.2")};
+
+QString ListeningTopBar::formatTime(qint64 seconds)
+{
+    seconds = qMax<qint64>(0, seconds);
+    const QString text = QStringLiteral("%1:%2:%3")
+                             .arg(seconds / 3600)
+                             .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                             .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return text.rightJustified(8, QLatin1Char('0'));
+}
+
+ListeningTopBar::ListeningTopBar(const QStringList &audioLinks, QWidget *parent)
+    : QWidget(parent), m_audioLinks(audioLinks)
+{
+    setObjectName(QStringLiteral("listeningTopBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#listeningTopBar { background: white; border-bottom: 1px solid %1; }")
+                      .arg(ui::Colors::divider.name()));
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(10, ui::Spacing::s, 10, ui::Spacing::s);
+    column->setSpacing(ui::Spacing::xs);
+
+    auto *row = new QHBoxLayout;
+    m_close = new ui::IconButton(QStringLiteral("close"), QStringLiteral("close"), QStringLiteral("closeButton"), this,
+                                 Qt::black, 30);
+    row->addWidget(m_close);
+    row->addSpacing(15);
+    m_submit = new QPushButton(QStringLiteral("submit"), this);
+    m_submit->setObjectName(QStringLiteral("submitButton"));
+    m_submit->setAccessibleName(QStringLiteral("submit"));
+    m_submit->setFixedSize(100, 40);
+    m_submit->setCursor(Qt::PointingHandCursor);
+    m_submit->setFont(ui::Theme::font(ui::TextRole::LabelSmall));
+    m_submit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 20px; }"
+                                           "QPushButton:hover { background: %2; }"
+                                           "QPushButton:focus { border: 3px solid %3; }")
+                                .arg(ui::Colors::primary.name(), ui::Colors::primaryDark.name(),
+                                     ui::Colors::primaryLight.name()));
+    row->addWidget(m_submit);
+    row->addStretch(1);
+    m_speed = new ui::IconButton(QStringLiteral("cog"), QStringLiteral("speed"), QStringLiteral("speedButton"), this,
+                                 Qt::black, 30);
+    row->addWidget(m_speed);
+    m_play = new ui::IconButton(QStringLiteral("play-circle"), QStringLiteral("play"), QStringLiteral("playButton"), this,
+                                Qt::black, 30);
+    row->addWidget(m_play);
+    column->addLayout(row);
+
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setObjectName(QStringLiteral("audioSlider"));
+    m_slider->setAccessibleName(QStringLiteral("position"));
+    m_slider->setRange(0, 0);
+    column->addWidget(m_slider);
+
+    auto *times = new QHBoxLayout;
+    m_elapsed = new QLabel(this);
+    m_elapsed->setObjectName(QStringLiteral("elapsedTime"));
+    m_remaining = new QLabel(this);
+    m_remaining->setObjectName(QStringLiteral("remainingTime"));
+    for (auto *label : {m_elapsed, m_remaining})
+        ui::Theme::apply(label, ui::TextRole::BodyMedium);
+    times->addWidget(m_elapsed);
+    times->addStretch(1);
+    times->addWidget(m_remaining);
+    column->addLayout(times);
+
+    connect(m_close, &QToolButton::clicked, this, &ListeningTopBar::close);
+    connect(m_submit, &QPushButton::clicked, this,
+            [this] { TestSubmission::submit(this, TestSubmission::Section::listening); });
+    connect(m_speed, &QToolButton::clicked, this, &ListeningTopBar::openSpeedPicker);
+    connect(m_play, &QToolButton::clicked, this, &ListeningTopBar::playOrPause);
+    connect(m_slider, &QSlider::sliderReleased, this, &ListeningTopBar::seekToSlider);
+    connect(m_slider, &QSlider::valueChanged, this, [this] {
+        if (!m_settingSlider && !m_slider->isSliderDown())
+            seekToSlider(); // a click on the groove or a key
+    });
+
+    auto &state = testState();
+    state.initMainPlayer();
+    state.isPlaying = false;
+    state.audioStarted = false;
+    connect(&state, &state::TestAndQuizProvider::changed, this, &ListeningTopBar::refresh);
+    qApp->installEventFilter(this);
+    refresh();
+}
+
+void ListeningTopBar::refresh()
+{
+    const auto &state = testState();
+    m_submit->setVisible(state.testStatus == core::TestStatus::newTest);
+    if (state.isPlaying) {
+        m_play->setIcon(QStringLiteral("pause-circle"), Qt::black);
+        m_play->setAccessibleName(QStringLiteral("pause"));
+    } else {
+        m_play->setIcon(QStringLiteral("play-circle"), Qt::black);
+        m_play->setAccessibleName(QStringLiteral("play"));
+    }
+    const qint64 duration = wholeSeconds(state.audioDuration);
+    const qint64 position = wholeSeconds(state.audioPosition);
+    if (!m_slider->isSliderDown()) {
+        m_settingSlider = true;
+        m_slider->setRange(0, int(duration));
+        m_slider->setValue(int(position));
+        m_settingSlider = false;
+    }
+    m_elapsed->setText(formatTime(position));
+    m_remaining->setText(formatTime(duration - position));
+}
+
+void ListeningTopBar::playOrPause()
+{
+    auto &state = testState();
+    if (state.isPlaying) {
+        core::debugLog(QStringLiteral("click pause"));
+        state.mainPlayerPause();
+        state.isPlaying = false;
+    } else if (m_firstPlay) {
+        openStartDialog();
+        return;
+    } else {
+        state.mainPlayerResume();
+        state.isPlaying = true;
+    }
+    refresh();
+}
+
+void ListeningTopBar::openStartDialog()
+{
+    auto *dialog = new ui::AlertDialog(
+        this, QStringLiteral("เริ่มทำข้อสอบ"),
+        ui::AlertDialog::contentText(QStringLiteral("ไฟล์เสียงจะเริ่มเล่นหลังจากกด \"เริ่มทำข้อสอบ\"")), false);
+    dialog->setObjectName(QStringLiteral("startDialog"));
+    QPointer<ListeningTopBar> self(this);
+    dialog->addAction(QStringLiteral("เริ่มทำข้อสอบ"), [self] {
+        if (self)
+            self->start();
+    }, ui::AlertDialog::ActionStyle::Bold);
+    dialog->addAction(QStringLiteral("ยกเลิก"));
+    dialog->open();
+}
+
+void ListeningTopBar::start()
+{
+    auto &state = testState();
+    state.isPlaying = true;
+    m_firstPlay = false;
+    state.mainPlayerPlay(m_audioLinks.value(0));
+    state.setPlayback(speeds[size_t(m_speedIndex)]);
+    state.audioStarted = true;
+    refresh();
+}
+
+void ListeningTopBar::openSpeedPicker()
+{
+    testState().mainPlayerPause();
+    QPointer<ListeningTopBar> self(this);
+    ui::WheelPicker::showSheet(this, speedTexts, m_speedIndex, [self](std::optional<int> chosen) {
+        if (!self)
+            return;
+        auto &state = testState();
+        if (chosen) {
+            self->m_speedIndex = *chosen;
+            state.setPlayback(speeds[size_t(*chosen)]);
+        }
+        // Before the start the picker only stores the speed; the start applies it.
+        if (!self->m_firstPlay)
+            state.mainPlayerResume();
+    });
+}
+
+void ListeningTopBar::seekToSlider()
+{
+    auto &state = testState();
+    state.mainPlayerSeek(std::chrono::seconds(m_slider->value()));
+    state.mainPlayerResume();
+}
+
+void ListeningTopBar::close()
+{
+    TestSubmission::refreshQuizLists();
+    testState().mainPlayerDispose();
+    TestSubmission::closePage(this);
+}
+
+bool ListeningTopBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // Space plays and pauses while the page is shown, unless a button or a dialog has it.
+    if (event->type() == QEvent::KeyPress && isVisible()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *target = qobject_cast<QWidget *>(watched);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && target
+            && (target == QApplication::focusWidget() || (!QApplication::focusWidget() && target == window()))
+            && target->window() == window()
+            && !qobject_cast<QAbstractButton *>(target) && ui::ModalOverlay::openOverlays(this).isEmpty()) {
+            playOrPause();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace quintavel::screens

@@ -1,0 +1,60 @@
+#pragma once
+
+// The band over a Listening test or quiz: close, submit, the speed picker, play and
+// pause of the one recording, its slider and its elapsed and remaining times.
+// Space plays and pauses.
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace quintavel::ui { class IconButton; }
+
+namespace quintavel::screens {
+
+class ListeningTopBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr std::array<double, 5> speeds{0.8, 0.9, 1.0, 1.1, 1.2};
+    static const QStringList speedTexts;
+
+    // Only the first of `audioLinks` is played.
+    explicit ListeningTopBar(const QStringList &audioLinks, QWidget *parent = nullptr);
+
+    // H:MM:SS padded on the left with "0" to eight characters: 330 gives 00:05:30.
+    static QString formatTime(qint64 seconds);
+
+    bool firstPlay() const { return m_firstPlay; }
+    int speedIndex() const { return m_speedIndex; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void refresh();
+    void playOrPause();
+    void openStartDialog();
+    void start();
+    void openSpeedPicker();
+    void seekToSlider();
+    void close();
+
+    QStringList m_audioLinks;
+    bool m_firstPlay = true;
+    int m_speedIndex = 2;
+    bool m_settingSlider = false;
+
+    ui::IconButton *m_close;
+    QPushButton *m_submit;
+    ui::IconButton *m_speed;
+    ui::IconButton *m_play;
+    QSlider *m_slider;
+    QLabel *m_elapsed;
+    QLabel *m_remaining;
+};
+
+} // namespace quintavel::screens

@@ -1,0 +1,39 @@
+#include "screens/test_section/ReadingQuestion.h"
+
+#include "screens/test_section/QuestionPresentation.h"
+#include "screens/test_section/results/ReadingAnswer.h"
+
+#include <QVBoxLayout>
+
+namespace quintavel::screens {
+
+ReadingQuestion::ReadingQuestion(const core::Questions &question, bool isLastOnPage, QWidget *parent)
+    : QuestionView(question, isLastOnPage, parent)
+{
+    column()->addWidget(QuestionPresentation::showText(text(question.questionDescription), this, true));
+
+    auto *pictures = new QWidget(this);
+    pictures->setObjectName(QStringLiteral("passagePictures"));
+    auto *pictureColumn = new QVBoxLayout(pictures);
+    pictureColumn->setContentsMargins(0, 0, 0, 0);
+    pictureColumn->setSpacing(5);
+    for (const auto *url : {&question.imgURL1, &question.imgURL2, &question.imgURL3})
+        pictureColumn->addWidget(QuestionPresentation::showImage(text(*url), pictures, pictureMaxHeight));
+    column()->addWidget(pictures);
+
+    column()->addWidget(QuestionPresentation::showText(question.titleText(), this, true));
+    column()->addWidget(QuestionPresentation::showText(text(question.quizQuestion), this, false));
+
+    const auto &choice = question.choice;
+    addChoices({text(choice.A), text(choice.B), text(choice.C), text(choice.D)});
+
+    addReviewRows([](const core::Questions &q, bool isFavourite) -> QWidget * {
+        return new ReadingAnswer(q, isFavourite, false);
+    });
+
+    // Unlike Listening, the hint is also shown in quizzes.
+    if (isLastOnPage)
+        column()->addWidget(QuestionPresentation::showNextQuestionText(question.titleText(), this));
+}
+
+} // namespace quintavel::screens

@@ -1,0 +1,124 @@
+#include "screens/test_section/TestSubmission.h"
+
+#include "core/DebugLog.h"
+#include "screens/test_section/results/ScoreAfterTest.h"
+#include "state/Providers.h"
+#include "state/RecordAnswerProvider.h"
+#include "state/TestAndQuizProvider.h"
+#include "ui/MessageBar.h"
+#include "ui/Navigator.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+
+namespace quintavel::screens {
+
+namespace {
+
+state::TestAndQuizProvider &testState()
+{
+    return state::Providers::get<state::TestAndQuizProvider>();
+}
+
+QCoro::Task<QString> send(TestSubmission::Attempt attempt)
+{
+    if (attempt.quizFromTest) {
+        // Quizzes cut from a test are saved by their own service, which this build does not have yet.
+        core::debugLog(QStringLiteral("error saving a quiz from a test is not available: %1").arg(attempt.quizTitle));
+        co_return QStringLiteral("fail");
+    }
+    // The submit saves through a fresh holder; the shared one belongs to the records screen.
+    state::RecordAnswerProvider saver;
+    co_return co_await saver.saveAnswerToCloud(attempt.answers, attempt.part, attempt.scores, attempt.timeUse);
+}
+
+QCoro::Task<void> saveAndReport(QPointer<QWidget> window, TestSubmission::Attempt attempt)
+{
+    const QString result = co_await send(attempt);
+    if (!window)
+        co_return;
+    if (result == QStringLiteral("success")) {
+        ui::MessageBar::show(window, QString::fromUtf8(TestSubmission::savedText));
+        co_return;
+    }
+    // A lost attempt cannot be taken again: the learner may send the same one again.
+    ui::MessageBar::show(window, QString::fromUtf8(TestSubmission::notSavedText),
+                         QString::fromUtf8(TestSubmission::retryText),
+                         [window, attempt] { TestSubmission::save(window, attempt); });
+}
+
+} // namespace
+
+TestSubmission::Attempt TestSubmission::currentAttempt(Section section)
+{
+    const auto &state = testState();
+    Attempt attempt;
+    attempt.answers = state.userAnswers;
+    attempt.scores = state.userScores;
+    core::Json fullTimeMap = core::Json::object();
+    fullTimeMap["userOnTime"] = core::toRecordText(state.userOnTimeReading).toStdString();
+    fullTimeMap["timeUse"] = state.timeUse.toStdString();
+    fullTimeMap["expectedTime"] = state.expectedTime.toStdString();
+    const bool listening = section == Section::listening;
+
+    switch (state.actionType) {
+    case core::ActionType::quizFromTest:
+        attempt.quizFromTest = true;
+        attempt.quizTitle = state.quizTitle;
+        attempt.timeUse = fullTimeMap;
+        break;
+    case core::ActionType::normalQuiz:
+        attempt.part = QString(state.quizPart).remove(QLatin1Char(' '));
+        attempt.timeUse = listening ? core::Json{{"userOnTime", ""}} : fullTimeMap;
+        break;
+    default:
+        attempt.part = listening ? QStringLiteral("Listening") : QStringLiteral("Reading");
+        attempt.timeUse = listening ? core::Json{{"userOnTime", ""}} : fullTimeMap;
+        break;
+    }
+    return attempt;
+}
+
+void TestSubmission::submit(QWidget *topBar, Section section)
+{
+    auto &state = testState();
+    // The attempt is taken before anything else can change the state.
+    Attempt attempt = currentAttempt(section);
+    if (auto *navigator = ui::Navigator::of(topBar))
+        navigator->push(new ScoreAfterTest);
+    state.testStatus = core::TestStatus::justFinished;
+    state.notifyListeners();
+    save(topBar->window(), std::move(attempt));
+}
+
+void TestSubmission::save(QWidget *window, Attempt attempt)
+{
+    saveAndReport(window, std::move(attempt));
+}
+
+void TestSubmission::refreshQuizLists()
+{
+    auto &state = testState();
+    if (state.testStatus != core::TestStatus::justFinished)
+        return;
+    // The quiz lists are read again by their own screens when they show; the refresh of
+    // the lists behind the page comes with the quiz screens.
+    if (state.actionType == core::ActionType::normalQuiz || state.actionType == core::ActionType::quizFromTest)
+        state.notifyListeners();
+}
+
+void TestSubmission::closePage(QWidget *topBar)
+{
+    auto *navigator = ui::Navigator::of(topBar);
+    if (!navigator)
+        return;
+    for (QWidget *screen : navigator->screens()) {
+        if (screen->isAncestorOf(topBar)) {
+            navigator->popUntil(screen);
+            navigator->pop();
+            return;
+        }
+    }
+}
+
+} // namespace quintavel::screens
