@@ -211,6 +211,23 @@ class App:
         return path
 
 
+def sign_in(server, app, name="Somchai Learner"):
+    """From anywhere a sign-in button shows: the code appears, the phone simulator joins
+    its room, and the learner lands on Home signed in."""
+    import threading
+    app.press("เข้าสู่ระบบ")
+    app.find(contains="Time remaining: ")
+    app.shot("qr-code")
+    result = {}
+    phone = threading.Thread(target=lambda: result.update(done=server.phone_sign_in(name=name)))
+    phone.start()
+    phone.join(90)
+    assert "done" in result, "the phone simulator did not finish"
+    assert result["done"].returncode == 0, result["done"].stderr
+    app.find("Quintavel โทอิค", timeout=30)
+    app.gone(contains="Time remaining: ")
+
+
 def journey(name, body, faults=()):
     """Runs one journey with a fresh dev server and a fresh preferences store."""
     workdir = tempfile.mkdtemp(prefix="quintavel-e2e-")

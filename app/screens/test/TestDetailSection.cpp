@@ -4,7 +4,7 @@
 #include "screens/common/CheckUserService.h"
 #include "screens/test/TestMethodDialog.h"
 #include "screens/test/TestRecord.h"
-#include "screens/test/TestPageLauncher.h"
+#include "screens/test_section/TestSectionPage.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Navigator.h"
@@ -120,8 +120,8 @@ QCoro::Task<void> TestDetailSection::startTest()
 {
     QPointer<TestDetailSection> self(this);
     auto &test = state::Providers::get<state::TestAndQuizProvider>();
-    if (auto cached = co_await core::SharedPref::read())
-        test.cachedTest = *cached;
+    // No stored snapshot means a fresh start: an older one must not linger in the state.
+    test.cachedTest = (co_await core::SharedPref::read()).value_or(core::TestCache{});
     if (self)
         TestMethodDialog::show(self, m_entry);
 }
@@ -132,7 +132,7 @@ void TestDetailSection::seeAnswers()
     test.testStatus = core::TestStatus::onlySeeAnswer;
     test.clearUserAnswer();
     test.actionType = core::ActionType::test;
-    ui::Navigator::of(this)->push(makeTestSectionPage());
+    ui::Navigator::of(this)->push(new TestSectionPage);
 }
 
 void TestDetailSection::seeRecords()

@@ -1,6 +1,6 @@
 #include "screens/test/TestMethodDialog.h"
 
-#include "screens/test/TestPageLauncher.h"
+#include "screens/test_section/TestSectionPage.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/AlertDialog.h"
@@ -37,7 +37,7 @@ void TestMethodDialog::show(QWidget *context, const core::ActualTestTitleDataMod
     dialog->setActionsVertical(true);
     auto openTestPage = [navigator] {
         if (navigator)
-            navigator->push(makeTestSectionPage());
+            navigator->push(new TestSectionPage);
     };
     if (test.cachedTest.title && entry.title && *test.cachedTest.title == *entry.title) {
         dialog->addAction(QStringLiteral("ทำข้อสอบที่ค้างไว้"), [openTestPage] {

@@ -1,6 +1,6 @@
 #include "screens/test/TestRecordCollectionView.h"
 
-#include "screens/test/TestPageLauncher.h"
+#include "screens/test_section/TestSectionPage.h"
 #include "screens/test_section/results/ScoreEachPart.h"
 #include "state/Providers.h"
 #include "state/RecordAnswerProvider.h"
@@ -43,6 +43,13 @@ TestRecordCollectionView::TestRecordCollectionView(const core::ActualTestTitleDa
     layout->setContentsMargins(ui::Spacing::l, ui::Spacing::m, ui::Spacing::l, ui::Spacing::l);
     layout->setSpacing(ui::Spacing::m);
 
+    if (m_records.isEmpty()) {
+        // An empty list, said plainly, so the learner does not wait for cards.
+        auto *empty = line(QStringLiteral("ยังไม่มีบันทึกคำตอบ"), ui::TextRole::BodyLarge, ui::Colors::mutedText);
+        empty->setObjectName("noRecords");
+        empty->setAlignment(Qt::AlignCenter);
+        layout->addWidget(empty);
+    }
     const auto &test = state::Providers::get<state::TestAndQuizProvider>();
     for (const auto &record : m_records) {
         const QString score = test.calculateScore(record.lisofscore).value_or(QString());
@@ -103,7 +110,7 @@ void TestRecordCollectionView::openRecordDialog(const core::AnswerRecordModel &r
         test.clearUserAnswer();
         test.userAnswers = record.lisofanswer;
         if (navigator)
-            navigator->push(makeTestSectionPage());
+            navigator->push(new TestSectionPage);
     }, ui::AlertDialog::ActionStyle::Primary);
     dialog->addAction(QStringLiteral("ดูคะแนนแต่ละพาร์ท"), [navigator, record] {
         auto &test = state::Providers::get<state::TestAndQuizProvider>();

@@ -6,6 +6,7 @@
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/CardButton.h"
+#include "ui/CardGrid.h"
 #include "ui/Navigator.h"
 #include "ui/NetworkImage.h"
 #include "ui/Theme.h"
@@ -26,6 +27,8 @@ TestTitleCollectionView::TestTitleCollectionView(std::vector<core::ActualTestTit
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(ui::Spacing::l, ui::Spacing::m, ui::Spacing::l, ui::Spacing::l);
     layout->setSpacing(ui::Spacing::m);
+    auto *grid = new ui::CardGrid;
+    layout->addWidget(grid);
     for (const auto &entry : m_entries) {
         const QString title = entry.displayTitle.value_or(QString());
         auto *card = new ui::CardButton(title);
@@ -39,7 +42,7 @@ TestTitleCollectionView::TestTitleCollectionView(std::vector<core::ActualTestTit
         label->setWordWrap(true);
         card->contentLayout()->addWidget(label);
         connect(card, &QAbstractButton::clicked, this, [this, entry] { open(entry); });
-        layout->addWidget(card);
+        grid->addCard(card);
     }
     layout->addStretch();
     setWidget(content);

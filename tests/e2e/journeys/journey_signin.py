@@ -1,8 +1,6 @@
 """A newcomer starts on an empty store, lands on Home, opens Profile and signs in with
 the phone simulator, arriving on Home signed in."""
-import threading
-
-from quintavel_e2e import journey
+from quintavel_e2e import journey, sign_in
 
 
 def body(server, app):
@@ -16,18 +14,7 @@ def body(server, app):
     app.find("กรุณาเข้าสู่ระบบก่อน")
     app.shot("profile-signed-out")
 
-    app.press("เข้าสู่ระบบ")
-    app.find(contains="Time remaining: ")
-    app.shot("qr-code")
-
-    result = {}
-    phone = threading.Thread(target=lambda: result.update(done=server.phone_sign_in()))
-    phone.start()
-    phone.join(90)
-    assert result["done"].returncode == 0, result["done"].stderr
-
-    app.find("Quintavel โทอิค", timeout=30)
-    app.gone(contains="Time remaining: ")
+    sign_in(server, app)
     app.shot("home-signed-in")
 
     app.press("Profile")
