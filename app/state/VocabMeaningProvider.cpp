@@ -40,6 +40,28 @@ Json wordArgument(const QString &word)
     return argument;
 }
 
+// Replaces `words` with the saved words of a reply, once its data list is found. A
+// malformed item ends the reading; the words before it stay.
+void readSavedWords(HttpResponse &response, QList<core::VocabList> &words)
+{
+    const auto list = response.array();
+    if (!list)
+        return;
+    if (list->empty() || !(*list)[0].is_object() || !(*list)[0].contains("data") || !(*list)[0]["data"].is_array()) {
+        response.fail(QStringLiteral("the saved words reply has no data list"));
+        return;
+    }
+    words.clear();
+    for (const auto &item : (*list)[0]["data"]) {
+        if (!item.is_object() || !item.contains("word") || !item["word"].is_object()
+            || !item["word"].contains("vocab") || !item["word"]["vocab"].is_string()) {
+            response.fail(QStringLiteral("a saved word without a text vocab"));
+            break;
+        }
+        words << core::VocabList{core::json_fields::toQString(item["word"]["vocab"].get<std::string>())};
+    }
+}
+
 } // namespace
 
 QCoro::Task<QList<core::VocabMeaningModel>> VocabMeaningProvider::getMeaning(QString word)
@@ -65,24 +87,10 @@ QCoro::Task<QList<core::VocabList>> VocabMeaningProvider::getSaveWord()
     auto response = co_await HttpJsonClient::post(Endpoint::getSaveWord);
     if (!self)
         co_return {};
-    const auto list = response.array();
-    if (!list)
-        co_return saveWords;
-    if (list->empty() || !(*list)[0].is_object() || !(*list)[0].contains("data") || !(*list)[0]["data"].is_array()) {
-        response.fail(QStringLiteral("the saved words reply has no data list"));
-        co_return saveWords;
-    }
-    saveWords.clear();
-    for (const auto &item : (*list)[0]["data"]) {
-        // A malformed item ends the reading; the words before it stay.
-        if (!item.is_object() || !item.contains("word") || !item["word"].is_object()
-            || !item["word"].contains("vocab") || !item["word"]["vocab"].is_string()) {
-            response.fail(QStringLiteral("a saved word without a text vocab"));
-            break;
-        }
-        saveWords << core::VocabList{QString::fromStdString(item["word"]["vocab"].get<std::string>())};
-    }
-    co_return saveWords;
+    readSavedWords(response, saveWords);
+    // A copy on purpose: GCC 12 moves a member named in co_return, emptying the holder.
+    QList<core::VocabList> words = saveWords;
+    co_return words;
 }
 
 QCoro::Task<QList<core::VocabSaveWordStatus>> VocabMeaningProvider::saveWordCall()
