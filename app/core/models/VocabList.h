@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/models/JsonFields.h"
+
 #include <QString>
-#include <nlohmann/json_fwd.hpp>
 
 namespace quintavel::core {
 
@@ -9,8 +10,8 @@ namespace quintavel::core {
 struct VocabList {
     QString word;
 
-    // Throws std::invalid_argument unless the value is an object with a text "word".
-    static VocabList fromJson(const nlohmann::json &json);
+    // Throws JsonReadError unless the value is an object with a text "word".
+    static VocabList fromJson(const Json &json);
 };
 
 } // namespace quintavel::core

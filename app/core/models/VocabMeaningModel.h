@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/models/JsonFields.h"
+
 #include <QString>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 namespace quintavel::core {
@@ -16,9 +17,9 @@ struct VocabMeaningModel {
     std::optional<QString> ipa;
     std::optional<QString> example;
 
-    // Throws std::invalid_argument when the value is not an object or a known key holds
+    // Throws JsonReadError when the value is not an object or a known key holds
     // something other than text or null.
-    static VocabMeaningModel fromJson(const nlohmann::json &json);
+    static VocabMeaningModel fromJson(const Json &json);
 };
 
 } // namespace quintavel::core

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 using namespace quintavel::core;
-using json = nlohmann::json;
+using json = quintavel::core::Json;
 
 namespace {
 
@@ -27,9 +27,9 @@ TEST(VocabMeaningModel, AnyListedKeyOfAnotherTypeIsRejected)
     for (const char *key : {"entry", "pos", "translation", "example", "antonym", "comparisonForm", "pluralForm", "verbForm"}) {
         json value = {{"entry", "desk"}};
         value[key] = 3;
-        EXPECT_THROW(VocabMeaningModel::fromJson(value), std::invalid_argument) << key;
+        EXPECT_THROW(VocabMeaningModel::fromJson(value), JsonReadError) << key;
     }
-    EXPECT_THROW(VocabMeaningModel::fromJson(json::array()), std::invalid_argument);
+    EXPECT_THROW(VocabMeaningModel::fromJson(json::array()), JsonReadError);
 }
 
 TEST(VocabRecords, StatusAndWordNeedTheirText)
@@ -37,9 +37,9 @@ TEST(VocabRecords, StatusAndWordNeedTheirText)
     EXPECT_EQ(VocabSaveWordStatus::fromJson({{"status", "success"}}).status, QStringLiteral("success"));
     EXPECT_EQ(VocabList::fromJson({{"word", "desk"}}).word, QStringLiteral("desk"));
     for (const json &bad : {json::object(), json{{"status", 1}}, json("success")})
-        EXPECT_THROW(VocabSaveWordStatus::fromJson(bad), std::invalid_argument) << bad.dump();
+        EXPECT_THROW(VocabSaveWordStatus::fromJson(bad), JsonReadError) << bad.dump();
     for (const json &bad : {json::object(), json{{"word", nullptr}}, json("desk")})
-        EXPECT_THROW(VocabList::fromJson(bad), std::invalid_argument) << bad.dump();
+        EXPECT_THROW(VocabList::fromJson(bad), JsonReadError) << bad.dump();
 }
 
 } // namespace
