@@ -1,3 +1,4 @@
+#include "Eventually.h"
 #include "TestEnvironment.h"
 #include "quintavel/api/AudioPlayer.h"
 #include "quintavel/api/ServiceNames.h"
@@ -144,10 +145,10 @@ TEST_F(QtAudioPlayerTest, PlaysANetworkClipToItsEnd)
     player->setRate(1.2); // kept for the clip played next
     player->play(server.url("/tone.wav"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(player->state() == State::Playing, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!durations.isEmpty() && durations.last().at(0).toLongLong() > 0, 10000);
+    EXPECT_EVENTUALLY_WITHIN(player->state() == State::Playing, 10000);
+    EXPECT_EVENTUALLY_WITHIN(!durations.isEmpty() && durations.last().at(0).toLongLong() > 0, 10000);
     EXPECT_NEAR(player->duration(), 1500, 100);
-    QTRY_VERIFY_WITH_TIMEOUT(completed.count() == 1, 15000);
+    EXPECT_EVENTUALLY_WITHIN(completed.count() == 1, 15000);
     EXPECT_EQ(player->state(), State::Completed);
     EXPECT_EQ(states.last().at(0).value<State>(), State::Completed);
 
@@ -163,15 +164,15 @@ TEST_F(QtAudioPlayerTest, PausesResumesAndSeeks)
 {
     ClipServer server(toneWav(4000));
     player->play(server.url("/tone.wav"));
-    QTRY_VERIFY_WITH_TIMEOUT(player->state() == State::Playing && player->duration() > 0, 10000);
+    EXPECT_EVENTUALLY_WITHIN(player->state() == State::Playing && player->duration() > 0, 10000);
 
     player->pause();
-    QTRY_COMPARE_WITH_TIMEOUT(player->state(), State::Paused, 5000);
+    EXPECT_EVENTUALLY_EQ_WITHIN(player->state(), State::Paused, 5000);
     player->seek(3000);
-    QTRY_VERIFY_WITH_TIMEOUT(player->position() >= 2900, 5000);
+    EXPECT_EVENTUALLY_WITHIN(player->position() >= 2900, 5000);
     player->resume();
     QSignalSpy completed(player.get(), &api::AudioPlayer::completed);
-    QTRY_VERIFY_WITH_TIMEOUT(completed.count() == 1, 10000);
+    EXPECT_EVENTUALLY_WITHIN(completed.count() == 1, 10000);
 }
 
 TEST_F(QtAudioPlayerTest, ReportsAClipThatCannotBeLoaded)
@@ -179,7 +180,7 @@ TEST_F(QtAudioPlayerTest, ReportsAClipThatCannotBeLoaded)
     ClipServer server(toneWav(500));
     QSignalSpy failed(player.get(), &api::AudioPlayer::failed);
     player->play(server.url("/missing.wav"));
-    QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 10000);
+    EXPECT_EVENTUALLY_WITHIN(!failed.isEmpty(), 10000);
     EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
     EXPECT_EQ(player->state(), State::Stopped);
 

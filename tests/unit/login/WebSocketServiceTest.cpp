@@ -1,3 +1,4 @@
+#include "Eventually.h"
 #include "ScriptedHttpServer.h"
 #include "ScriptedRoomServer.h"
 #include "TestSettings.h"
@@ -45,7 +46,7 @@ TEST_F(WebSocketServiceTest, OpensTheRoomAndClosesIt)
     WebSocketService service(server.url());
     service.connectDesktopApp(QStringLiteral("123"));
     EXPECT_EQ(log.value(0), QStringLiteral("connect socket"));
-    QTRY_COMPARE(server.received().size(), 1);
+    EXPECT_EVENTUALLY_EQ(server.received().size(), 1);
     EXPECT_EQ(server.received().at(0),
               QStringLiteral(R"({"status":"desktop connect","action":"create room","roomId":"123"})"));
 
@@ -57,9 +58,9 @@ TEST_F(WebSocketServiceTest, DeleteRoomUsesAConnectionOfItsOwn)
 {
     WebSocketService service(server.url());
     service.connectDesktopApp(QStringLiteral("555"));
-    QTRY_COMPARE(server.received().size(), 1);
+    EXPECT_EVENTUALLY_EQ(server.received().size(), 1);
     service.deleteRoom(QStringLiteral("555"));
-    QTRY_COMPARE(server.received().size(), 2);
+    EXPECT_EVENTUALLY_EQ(server.received().size(), 2);
     EXPECT_EQ(server.received().at(1),
               QStringLiteral(R"({"status":"desktop connect","action":"delete room","roomId":"555"})"));
     EXPECT_EQ(server.connectionCount(), 2);
@@ -72,7 +73,7 @@ TEST_F(WebSocketServiceTest, MessagesOtherThanACompleteSignInChangeNothing)
     WebSocketService service(server.url());
     QSignalSpy finished(&service, &WebSocketService::signInFinished);
     service.connectDesktopApp(QStringLiteral("9"));
-    QTRY_COMPARE(server.connectionCount(), 1);
+    EXPECT_EVENTUALLY_EQ(server.connectionCount(), 1);
 
     const QStringList messages = {
         R"({"user":"user"})",
@@ -85,7 +86,7 @@ TEST_F(WebSocketServiceTest, MessagesOtherThanACompleteSignInChangeNothing)
     };
     for (const QString &message : messages)
         server.sendTo(0, message);
-    QTRY_COMPARE(log.filter(QStringLiteral("Desktop Received from server: ")).size(), messages.size());
+    EXPECT_EVENTUALLY_EQ(log.filter(QStringLiteral("Desktop Received from server: ")).size(), messages.size());
     for (const QString &message : messages)
         EXPECT_TRUE(log.contains(QStringLiteral("Desktop Received from server: ") + message))
             << message.toStdString();
@@ -109,15 +110,15 @@ TEST_F(WebSocketServiceTest, CompleteSignInStoresTheUserRequestsASessionAndDelet
     WebSocketService service(server.url());
     QSignalSpy finished(&service, &WebSocketService::signInFinished);
     service.connectDesktopApp(QStringLiteral("777"));
-    QTRY_COMPARE(server.connectionCount(), 1);
+    EXPECT_EVENTUALLY_EQ(server.connectionCount(), 1);
     server.sendTo(0, QStringLiteral(R"({"user":{"user":"U7654321","userName":"Nok","userImage":"http://img/n.png"}})"));
 
-    QTRY_COMPARE(finished.size(), 1);
+    EXPECT_EVENTUALLY_EQ(finished.size(), 1);
     EXPECT_EQ(finished.at(0).at(0).toString(), QStringLiteral("success"));
     EXPECT_EQ(storedValue(core::PrefKeys::userId), QStringLiteral("U7654321"));
     EXPECT_EQ(storedValue(core::PrefKeys::userName), QStringLiteral("Nok"));
     EXPECT_EQ(storedValue(core::PrefKeys::userImage), QStringLiteral("http://img/n.png"));
     EXPECT_EQ(storedValue(core::PrefKeys::userSession), QStringLiteral("tok-7"));
     EXPECT_TRUE(log.contains(QStringLiteral("success")));
-    QTRY_VERIFY(server.received().contains(WebSocketService::roomMessage(QStringLiteral("delete room"), "777")));
+    EXPECT_EVENTUALLY(server.received().contains(WebSocketService::roomMessage(QStringLiteral("delete room"), "777")));
 }

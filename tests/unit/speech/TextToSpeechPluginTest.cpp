@@ -1,5 +1,6 @@
 // The speech plug-in as the host registers it: found by name, independent handles,
 // requests that always finish later and never after their handle is gone.
+#include "Eventually.h"
 #include "quintavel/api/ServiceNames.h"
 #include "quintavel/api/ServiceRegistry.h"
 #include "quintavel/api/TextToSpeech.h"
@@ -42,7 +43,7 @@ TEST_F(SpeechPlugin, RequestsFinishLaterInTheOrderTheyWereMade)
     engine->setSpeechRate(0.55, [&] { finished << "rate"; });
     engine->setLanguage(QStringLiteral("en-US"), [&] { finished << "language"; });
     EXPECT_TRUE(finished.isEmpty()) << "a request finished inside its call";
-    QTRY_COMPARE(finished, (QStringList{"volume", "speak", "pitch", "rate", "language"}));
+    EXPECT_EVENTUALLY_EQ(finished, (QStringList{"volume", "speak", "pitch", "rate", "language"}));
     engine->stop();
 }
 
@@ -61,7 +62,7 @@ TEST_F(SpeechPlugin, HandlesAreIndependentAndGoWithTheirOwner)
     EXPECT_TRUE(gone.isNull());
     bool secondDone = false;
     second->setPitch(1.0, [&] { secondDone = true; });
-    QTRY_VERIFY(secondDone);
+    EXPECT_EVENTUALLY(secondDone);
     QCoreApplication::processEvents();
     EXPECT_FALSE(called) << "a request finished after its handle was deleted";
 }

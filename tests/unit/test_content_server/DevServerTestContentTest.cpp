@@ -1,3 +1,4 @@
+#include "Eventually.h"
 #include "DevServerProcess.h"
 #include "core/PreferencesStore.h"
 #include "core/Settings.h"
@@ -145,10 +146,10 @@ TEST_F(DevServerTestContent, RecordingPlaysHeadlessToItsEnd)
     QSignalSpy completed(player.get(), &api::AudioPlayer::completed);
 
     player->play(QUrl(*entries.front().soundLink));
-    QTRY_VERIFY_WITH_TIMEOUT(player->duration() > 0, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(player->position() > 200, 15000);
+    EXPECT_EVENTUALLY_WITHIN(player->duration() > 0, 15000);
+    EXPECT_EVENTUALLY_WITHIN(player->position() > 200, 15000);
     // The recording is long: jump near its end and hear it finish.
     player->seek(qMax<qint64>(0, player->duration() - 1500));
-    QTRY_VERIFY_WITH_TIMEOUT(completed.count() == 1, 20000);
+    EXPECT_EVENTUALLY_WITHIN(completed.count() == 1, 20000);
     EXPECT_EQ(player->state(), api::AudioPlayer::State::Completed);
 }

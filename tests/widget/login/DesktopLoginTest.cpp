@@ -1,5 +1,6 @@
 // The QR sign-in panel against a scripted room service and content server, with a
 // test clock for the countdown.
+#include "Eventually.h"
 #include "FakeTicker.h"
 #include "LoginWindow.h"
 #include "ScriptedHttpServer.h"
@@ -78,7 +79,7 @@ TEST_F(DesktopLoginTest, CodeCountsDownFromSixtyThenOffersANewOne)
     auto *view = panel->findChild<screens::QrCodeView *>();
     ASSERT_TRUE(view && view->isVisible());
     EXPECT_EQ(view->text(), panel->codeText());
-    QTRY_COMPARE(rooms.received(), QStringList{roomMessage("create room", qr->qrcode)});
+    EXPECT_EVENTUALLY_EQ(rooms.received(), QStringList{roomMessage("create room", qr->qrcode)});
 
     EXPECT_EQ(remaining(), QStringLiteral("Time remaining: 60 seconds"));
     for (int left = 59; left >= 1; --left) {
@@ -109,8 +110,8 @@ TEST_F(DesktopLoginTest, RenewalDeletesTheOldRoomAndCountsANewCodeDownFromSixty)
     EXPECT_EQ(clock.running().size(), 1) << "one running countdown per panel";
     clock.advance();
     EXPECT_EQ(remaining(), QStringLiteral("Time remaining: 59 seconds"));
-    QTRY_VERIFY(rooms.received().contains(roomMessage("delete room", first)));
-    QTRY_VERIFY(rooms.received().contains(roomMessage("create room", second)));
+    EXPECT_EVENTUALLY(rooms.received().contains(roomMessage("delete room", first)));
+    EXPECT_EVENTUALLY(rooms.received().contains(roomMessage("create room", second)));
 }
 
 TEST_F(DesktopLoginTest, BackDeletesTheRoomOnScreenAndReturnsHome)
@@ -120,8 +121,8 @@ TEST_F(DesktopLoginTest, BackDeletesTheRoomOnScreenAndReturnsHome)
     QTest::mouseClick(visibleButton(panel, QStringLiteral("ย้อนกลับ")), Qt::LeftButton);
     EXPECT_TRUE(log.contains(QStringLiteral("Disconnecting WebSocket...")));
     EXPECT_TRUE(landedOnHome());
-    QTRY_VERIFY(rooms.received().contains(roomMessage("delete room", room)));
-    QTRY_VERIFY(panel.isNull());
+    EXPECT_EVENTUALLY(rooms.received().contains(roomMessage("delete room", room)));
+    EXPECT_EVENTUALLY(panel.isNull());
 }
 
 // A user sent to a room signs in, even on the room of a code that was renewed since.
@@ -129,33 +130,33 @@ TEST_F(DesktopLoginTest, SignInOnAnEarlierRoomStoresTheUserAndLandsOnHome)
 {
     http.setReply("/v2/login", ScriptedHttpServer::Reply::json(R"([{"sessionToken":"tok-42"}])"));
     const QString first = roomOnScreen();
-    QTRY_COMPARE(rooms.connectionCount(), 1);
+    EXPECT_EVENTUALLY_EQ(rooms.connectionCount(), 1);
     panel->resetTimerAndFetch();
-    QTRY_VERIFY(rooms.received().contains(roomMessage("create room", roomOnScreen())));
+    EXPECT_EVENTUALLY(rooms.received().contains(roomMessage("create room", roomOnScreen())));
 
     rooms.sendTo(0, QStringLiteral(R"({"user":"user"})"));
-    QTRY_VERIFY(log.contains(QStringLiteral(R"(Desktop Received from server: {"user":"user"})")));
+    EXPECT_EVENTUALLY(log.contains(QStringLiteral(R"(Desktop Received from server: {"user":"user"})")));
     EXPECT_FALSE(landedOnHome());
     EXPECT_FALSE(stored(core::PrefKeys::userId).has_value());
 
     rooms.sendTo(0, QStringLiteral(R"({"user":{"user":"U9000001","userName":"Malee","userImage":"http://img/m.png"}})"));
-    QTRY_VERIFY(landedOnHome());
+    EXPECT_EVENTUALLY(landedOnHome());
     EXPECT_EQ(stored(core::PrefKeys::userId), QStringLiteral("U9000001"));
     EXPECT_EQ(stored(core::PrefKeys::userName), QStringLiteral("Malee"));
     EXPECT_EQ(stored(core::PrefKeys::userImage), QStringLiteral("http://img/m.png"));
     EXPECT_EQ(stored(core::PrefKeys::userSession), QStringLiteral("tok-42"));
     ASSERT_EQ(http.received().size(), 1);
     EXPECT_EQ(http.received().at(0).path, QByteArray("/v2/login"));
-    QTRY_VERIFY(rooms.received().contains(roomMessage("delete room", first)));
-    QTRY_VERIFY(clock.running().isEmpty());
+    EXPECT_EVENTUALLY(rooms.received().contains(roomMessage("delete room", first)));
+    EXPECT_EVENTUALLY(clock.running().isEmpty());
 }
 
 TEST_F(DesktopLoginTest, FailedSessionRequestLeavesNoUserAndShowsHome)
 {
     http.setReply("/v2/login", ScriptedHttpServer::Reply::json(R"({"message":"down"})", 500));
-    QTRY_COMPARE(rooms.connectionCount(), 1);
+    EXPECT_EVENTUALLY_EQ(rooms.connectionCount(), 1);
     rooms.sendTo(0, QStringLiteral(R"({"user":{"user":"U9000001","userName":"Malee","userImage":"http://img/m.png"}})"));
-    QTRY_VERIFY(landedOnHome());
+    EXPECT_EVENTUALLY(landedOnHome());
     EXPECT_TRUE(log.contains(QStringLiteral("fail")));
     for (const QString &key : {core::PrefKeys::userId, core::PrefKeys::userName, core::PrefKeys::userImage})
         EXPECT_FALSE(stored(key).has_value()) << key.toStdString();

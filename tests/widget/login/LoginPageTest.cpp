@@ -1,4 +1,5 @@
 // The sign-in page's layout and its acceptance line.
+#include "Eventually.h"
 #include "FakeUrlOpener.h"
 #include "LoginWindow.h"
 #include "TestEnvironment.h"
@@ -50,7 +51,7 @@ TEST_F(LoginPageTest, AcceptanceLineStaysFiftyAboveTheBottomAtAnyHeight)
     for (const QSize size : {QSize(1024, 600), QSize(1280, 720), QSize(1600, 1000)}) {
         LoginWindow window(size);
         auto *page = qobject_cast<LoginPage *>(window.push(new LoginPage));
-        QTRY_COMPARE(page->size(), window.navigator->size());
+        EXPECT_EVENTUALLY_EQ(page->size(), window.navigator->size());
         const QRect term = page->term()->geometry();
         EXPECT_EQ(term.width(), 350);
         EXPECT_EQ(page->height() - (term.y() + term.height()), 50) << size.height();

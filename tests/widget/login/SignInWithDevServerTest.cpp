@@ -1,6 +1,7 @@
 // The whole QR sign-in against the real dev server: the learner opens the sign-in page,
 // a phone scans the code on screen and joins its room, the desktop stores the user,
 // gets a session and lands on Home.
+#include "Eventually.h"
 #include "DevServerProcess.h"
 #include "FakeSecretStore.h"
 #include "LoginWindow.h"
@@ -77,12 +78,12 @@ TEST(SignInWithDevServerTest, PhoneScansTheCodeAndTheLearnerLandsOnHomeSignedIn)
     const QString scanned = scanCode(view, dir);
     const auto qr = services::QR::fromJsonText(scanned);
     ASSERT_TRUE(qr.has_value()) << scanned.toStdString();
-    QTRY_COMPARE_WITH_TIMEOUT(server.newestRoom(), qr->qrcode, 10000);
+    EXPECT_EVENTUALLY_EQ_WITHIN(server.newestRoom(), qr->qrcode, 10000);
 
     ASSERT_EQ(server.signInWithPhone(QStringLiteral("U-e2e-123456"), QStringLiteral("สมหญิง"),
                                      QStringLiteral("http://127.0.0.1/p.png"), qr->qrcode),
               0);
-    QTRY_VERIFY_WITH_TIMEOUT(window.navigator->depth() == 1
+    EXPECT_EVENTUALLY_WITHIN(window.navigator->depth() == 1
                                  && qobject_cast<screens::TabBarPage *>(window.navigator->top()),
                              10000);
 
@@ -100,7 +101,7 @@ TEST(SignInWithDevServerTest, PhoneScansTheCodeAndTheLearnerLandsOnHomeSignedIn)
     EXPECT_FALSE(plain.contains("userSession"));
 
     // The room was given up, and the server accepts the new session.
-    QTRY_COMPARE_WITH_TIMEOUT(server.newestRoom(), QString(), 10000);
+    EXPECT_EVENTUALLY_EQ_WITHIN(server.newestRoom(), QString(), 10000);
     state::Providers::get<state::TestAndQuizProvider>().testPart = core::TestPart::reading;
     EXPECT_EQ(QCoro::waitFor(screens::CheckUserService::getUserId()), QStringLiteral("success"));
 }

@@ -1,4 +1,5 @@
 // The signed-in gate, the not-signed-in screen and the shared dialogs, as a learner meets them.
+#include "Eventually.h"
 #include "FakeUrlOpener.h"
 #include "LoginWindow.h"
 #include "TestEnvironment.h"
@@ -72,7 +73,7 @@ TEST_F(UserDialogsTest, GateShowsThePageForAnyStoredUserIdAndTheSignInScreenOthe
         auto *page = new QLabel(QStringLiteral("analytics page"));
         auto *gate = new screens::GetUserId([page] { return page; });
         window.push(gate);
-        QTRY_VERIFY(gate->current() && gate->current()->objectName() != QStringLiteral("gateWaiting"));
+        EXPECT_EVENTUALLY(gate->current() && gate->current()->objectName() != QStringLiteral("gateWaiting"));
         EXPECT_EQ(showsText(gate, QStringLiteral("analytics page")), c.page);
         EXPECT_EQ(showsText(gate, QStringLiteral("ไม่สามารถดึงข้อมูลได้")), !c.page);
         EXPECT_EQ(showsText(gate, QStringLiteral("กรุณาเข้าสู่ระบบก่อน")), !c.page);
@@ -91,7 +92,7 @@ TEST_F(UserDialogsTest, SignInButtonOpensTheSignInPageWithAFreshCode)
     auto *gate = new screens::GetUserId([] { return new QLabel(QStringLiteral("profile")); });
     window.push(gate);
     QAbstractButton *signIn = nullptr;
-    QTRY_VERIFY((signIn = visibleButton(gate, QStringLiteral("เข้าสู่ระบบ"))) != nullptr);
+    EXPECT_EVENTUALLY((signIn = visibleButton(gate, QStringLiteral("เข้าสู่ระบบ"))) != nullptr);
     QTest::mouseClick(signIn, Qt::LeftButton);
 
     auto *page = qobject_cast<screens::LoginPage *>(window.navigator->top());
@@ -124,7 +125,7 @@ TEST_F(UserDialogsTest, SignInDialogRunsTheReasonIntoItsLastPhrase)
     QPointer<ui::ModalOverlay> guard(dialog);
     QTest::mouseClick(visibleButton(dialog, QStringLiteral("ลอคอิน")), Qt::LeftButton);
     EXPECT_TRUE(guard.isNull() || !guard->isOpen());
-    QTRY_VERIFY(shown.isReady());
+    EXPECT_EVENTUALLY(shown.isReady());
     auto *request = qobject_cast<screens::LoginRequest *>(window.navigator->top());
     ASSERT_NE(request, nullptr);
     EXPECT_TRUE(ui::ModalOverlay::openOverlays(screen).isEmpty());
@@ -147,7 +148,7 @@ TEST_F(UserDialogsTest, AccessDialogOpensTheAdminChat)
         EXPECT_TRUE(showsText(dialog, QStringLiteral("คุณไม่ได้เข้าถึงเนื้อหาได้")));
         EXPECT_EQ(dialogContent(dialog), QStringLiteral("เหตุผลคือ fail โปรดติดต่อแอดมิน"));
         QTest::mouseClick(visibleButton(dialog, QStringLiteral("แชทกับแอดมิน")), Qt::LeftButton);
-        QTRY_VERIFY(shown.isReady());
+        EXPECT_EVENTUALLY(shown.isReady());
         if (canOpen) {
             EXPECT_EQ(opener.opened, QList<QUrl>{QUrl(settings.chatLinks.accessDialog)});
         } else {
@@ -167,7 +168,7 @@ TEST_F(UserDialogsTest, LoadingDialogStaysUntilItsCallerClosesIt)
     QTest::mouseClick(loading, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_TRUE(loading && loading->isOpen());
     loading->done(0);
-    QTRY_VERIFY(loading.isNull());
+    EXPECT_EVENTUALLY(loading.isNull());
 }
 
 TEST_F(UserDialogsTest, CustomDialogKeepsTheCallersActionsAndClosesOnATapOutside)
@@ -216,7 +217,7 @@ TEST_F(UserDialogsTest, AnalyticsAndProfileTabsNeedAStoredUserId)
             QTest::mouseClick(tabButton, Qt::LeftButton);
             auto *gate = qobject_cast<screens::GetUserId *>(tabs->currentPage());
             ASSERT_NE(gate, nullptr);
-            QTRY_VERIFY(gate->current()->objectName() != QStringLiteral("gateWaiting"));
+            EXPECT_EVENTUALLY(gate->current()->objectName() != QStringLiteral("gateWaiting"));
             EXPECT_EQ(showsText(gate, tab), c.page);
             EXPECT_EQ(showsText(gate, QStringLiteral("กรุณาเข้าสู่ระบบก่อน")), !c.page);
             // The tab bar stays usable around the stand-in.

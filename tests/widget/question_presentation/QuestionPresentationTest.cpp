@@ -1,3 +1,4 @@
+#include "Eventually.h"
 #include "ScriptedHttpServer.h"
 #include "screens/test_section/QuestionPresentation.h"
 #include "ui/NetworkImage.h"
@@ -106,17 +107,17 @@ TEST_F(QuestionPresentationTest, PictureShowsProgressThenFitsTheWindow)
     page->show();
     auto *image = box->findChild<ui::NetworkImage *>();
     ASSERT_NE(image, nullptr);
-    QTRY_VERIFY(image->progress() > 0 && image->progress() < 1);
+    EXPECT_EVENTUALLY(image->progress() > 0 && image->progress() < 1);
     auto *ring = image->findChild<ui::ProgressRing *>();
     ASSERT_NE(ring, nullptr);
     EXPECT_TRUE(ring->isVisible());
-    QTRY_VERIFY(image->state() != ui::NetworkImage::State::Loading);
+    EXPECT_EVENTUALLY(image->state() != ui::NetworkImage::State::Loading);
 
     // The whole picture: as wide as the window less 50, at most 400 high.
     server.setReply("/full.png", Reply{Reply::Kind::respond, 200, "image/png", picture});
     QWidget *full = QuestionPresentation::showImage(server.address() + "/full.png", page.get());
     auto *fullImage = full->findChild<ui::NetworkImage *>();
-    QTRY_COMPARE(fullImage->state(), ui::NetworkImage::State::Loaded);
+    EXPECT_EVENTUALLY_EQ(fullImage->state(), ui::NetworkImage::State::Loaded);
     EXPECT_EQ(fullImage->width(), 1230);
     EXPECT_EQ(fullImage->height(), 400);
     ui::Responsive::instance().setWindowSize(QSize(350, 600));
@@ -131,7 +132,7 @@ TEST_F(QuestionPresentationTest, FailedPictureSaysSo)
     QWidget *box = QuestionPresentation::showImage(server.address() + "/missing.png", page.get());
     page->show();
     auto *image = box->findChild<ui::NetworkImage *>();
-    QTRY_COMPARE(image->state(), ui::NetworkImage::State::Failed);
+    EXPECT_EVENTUALLY_EQ(image->state(), ui::NetworkImage::State::Failed);
     auto *failure = image->findChild<QLabel *>("imageFailure");
     ASSERT_NE(failure, nullptr);
     EXPECT_TRUE(failure->isVisible());
@@ -145,7 +146,7 @@ TEST_F(QuestionPresentationTest, PagingBackDoesNotDownloadAPictureTwice)
     const QString url = server.address() + "/p1.png";
 
     auto *first = QuestionPresentation::showImage(url, page.get())->findChild<ui::NetworkImage *>();
-    QTRY_COMPARE(first->state(), ui::NetworkImage::State::Loaded);
+    EXPECT_EVENTUALLY_EQ(first->state(), ui::NetworkImage::State::Loaded);
     delete first->parentWidget(); // the page is left
 
     auto *again = QuestionPresentation::showImage(url, page.get())->findChild<ui::NetworkImage *>();

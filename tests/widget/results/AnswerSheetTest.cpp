@@ -1,5 +1,6 @@
 // The answer sheets as the review opens them in a bottom sheet: their body, the favourite
 // star against a scripted server, the vocabulary of the answer and the clip player.
+#include "Eventually.h"
 #include "FakeAudioPlayer.h"
 #include "ScreenHost.h"
 #include "ScriptedHttpServer.h"
@@ -152,7 +153,7 @@ TEST_F(AnswerSheets, AFailingFavouriteSaveKeepsTheStarGreyAndASecondPressAsksAga
     server.setReply("/v2/test-and-quiz/user/fav-answer/save", ScriptedHttpServer::Reply::json("\"fail\""));
     auto *answer = open(new screens::ListeningAnswer(listeningQuestion(), false, false));
     QTest::mouseClick(answer->starButton(), Qt::LeftButton);
-    QTRY_COMPARE(server.received().size(), 1);
+    EXPECT_EVENTUALLY_EQ(server.received().size(), 1);
     const json sent = bodyOf(server.received()[0]);
     EXPECT_EQ(sent["request"], json::parse(R"({"id": "user-123456", "testid": "LC-Test-01", "part": "Listening",
         "questionTitle": "Question 3", "displayTitle": "TOEIC Listening Test 1"})"));
@@ -161,7 +162,7 @@ TEST_F(AnswerSheets, AFailingFavouriteSaveKeepsTheStarGreyAndASecondPressAsksAga
 
     server.setReply("/v2/test-and-quiz/user/fav-answer/save", ScriptedHttpServer::Reply::json("\"success\""));
     QTest::mouseClick(answer->starButton(), Qt::LeftButton);
-    QTRY_VERIFY(answer->isFavourite());
+    EXPECT_EVENTUALLY(answer->isFavourite());
     EXPECT_EQ(server.received().size(), 2);
 
     // A favourite not opened from the favourites cannot be removed from the sheet.
@@ -179,7 +180,7 @@ TEST_F(AnswerSheets, AQuizFavouriteIsNamedByTheQuestionAndReadingLogsWhatItSaves
     core::DebugLog::Listen listen([&](const QString &line) { log << line; });
     auto *answer = open(new screens::ReadingAnswer(readingQuestion(), false, false));
     QTest::mouseClick(answer->starButton(), Qt::LeftButton);
-    QTRY_VERIFY(answer->isFavourite());
+    EXPECT_EVENTUALLY(answer->isFavourite());
     const json sent = bodyOf(server.received()[0])["request"];
     EXPECT_EQ(sent["part"], "Part 5");
     EXPECT_EQ(sent["displayTitle"], "Question 12");
@@ -200,7 +201,7 @@ TEST_F(AnswerSheets, FromFavouritesTheStarRemovesRefreshesAndThenCloses)
             closedEarly = true;
     });
     QTest::mouseClick(answer->starButton(), Qt::LeftButton);
-    QTRY_VERIFY(ui::ModalOverlay::openOverlays(host->window()).isEmpty());
+    EXPECT_EVENTUALLY(ui::ModalOverlay::openOverlays(host->window()).isEmpty());
     EXPECT_FALSE(closedEarly);
     EXPECT_EQ(paths(server), (QStringList{"/v2/test-and-quiz/user/fav-answer/delete",
                                           "/v2/test-and-quiz/user/fav-answer/get-all"}));
@@ -254,8 +255,8 @@ TEST_F(AnswerSheets, ClipPlayerPlaysPausesRestartsAndStopsWithItsSheet)
     QPointer<QWidget> watchedPlayer(player);
     QTest::mouseClick(answer->findChild<QAbstractButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
     EXPECT_FALSE(test().isPlaying);
-    QTRY_VERIFY(ui::ModalOverlay::openOverlays(host->window()).isEmpty());
-    QTRY_VERIFY(watchedPlayer.isNull());
+    EXPECT_EVENTUALLY(ui::ModalOverlay::openOverlays(host->window()).isEmpty());
+    EXPECT_EVENTUALLY(watchedPlayer.isNull());
     EXPECT_EQ(clip->calls.last(), QStringLiteral("stop"));
 }
 
@@ -276,14 +277,14 @@ TEST_F(AnswerSheets, SpeedPickerSetsTheClipRateOnConfirmOnly)
             confirm = b;
     ASSERT_NE(confirm, nullptr);
     QTest::mouseClick(confirm, Qt::LeftButton);
-    QTRY_COMPARE(player->speedIndex(), 4);
+    EXPECT_EVENTUALLY_EQ(player->speedIndex(), 4);
     EXPECT_EQ(clip->calls, (QStringList{"pause", "rate 1.2", "resume"}));
 
     // Cancel keeps the speed and leaves the clip paused.
-    QTRY_VERIFY(host->window()->findChild<ui::WheelPicker *>() == nullptr);
+    EXPECT_EVENTUALLY(host->window()->findChild<ui::WheelPicker *>() == nullptr);
     clip->calls.clear();
     QTest::mouseClick(player->speedButton(), Qt::LeftButton);
-    QTRY_VERIFY(host->window()->findChild<ui::WheelPicker *>() != nullptr);
+    EXPECT_EVENTUALLY(host->window()->findChild<ui::WheelPicker *>() != nullptr);
     wheel = host->window()->findChild<ui::WheelPicker *>();
     EXPECT_EQ(wheel->currentIndex(), 4);
     wheel->setCurrentIndex(0);

@@ -1,5 +1,6 @@
 // The results after a submit and the per-part cards, read from the test state the way
 // the learner sees them.
+#include "Eventually.h"
 #include "ScreenHost.h"
 #include "screens/test_section/results/ResultDetailCell.h"
 #include "screens/test_section/results/ScoreAfterTest.h"
@@ -111,7 +112,7 @@ TEST_F(ScoreScreens, ScoresOfAListeningTestShowPerPartWithAccuracyAndAnimatedRin
     ASSERT_EQ(cells.size(), 4);
     EXPECT_DOUBLE_EQ(cells[0]->ring()->value(), 5.0 / 6.0);
     EXPECT_LT(cells[0]->ring()->shownValue(), cells[0]->ring()->value()) << "the ring should fill over time";
-    QTRY_COMPARE_WITH_TIMEOUT(cells[0]->ring()->shownValue(), 5.0 / 6.0, 3000);
+    EXPECT_EVENTUALLY_EQ_WITHIN(cells[0]->ring()->shownValue(), 5.0 / 6.0, 3000);
     host.screenshot(QStringLiteral("results-per-part-listening"));
 }
 

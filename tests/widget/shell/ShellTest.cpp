@@ -1,4 +1,5 @@
 // Start-up, the root, the tab bar and the two menu pages, driven as a learner would.
+#include "Eventually.h"
 #include "FakeTaskbar.h"
 #include "FakeWindowManager.h"
 #include "TestEnvironment.h"
@@ -232,7 +233,7 @@ TEST(TabBarPage, TabsInOrderAndTappingTheSelectedTabChangesNothing)
     EXPECT_EQ(app.tabs()->selectedIndex(), TabBarPage::Learn);
     EXPECT_TRUE(app.tab("Learn")->isSelected());
     EXPECT_FALSE(app.tab("Home")->isSelected());
-    QTRY_VERIFY(home.isNull()); // a page switched away from is discarded
+    EXPECT_EVENTUALLY(home.isNull()); // a page switched away from is discarded
     EXPECT_NE(qobject_cast<screens::LearnPage *>(app.tabs()->currentPage()), nullptr);
 
     QTest::mouseClick(app.tab("Home"), Qt::LeftButton);

@@ -1,5 +1,6 @@
 // The UI kit as a learner meets it: screens stacking, dialogs and sheets over the window,
 // messages that outlive screens, waiting and error views, pictures from addresses.
+#include "Eventually.h"
 #include "ui/AlertDialog.h"
 #include "ui/BottomSheet.h"
 #include "ui/FutureView.h"
@@ -73,7 +74,7 @@ TEST(Navigator, PushPopAndReplaceShowOnlyTheTopScreenAndNeverPopHome)
     EXPECT_TRUE(w.nav->pop());
     EXPECT_EQ(w.nav->top(), a.data());
     EXPECT_TRUE(a->isVisible());
-    QTRY_VERIFY(b.isNull()); // popped screens are deleted
+    EXPECT_EVENTUALLY(b.isNull()); // popped screens are deleted
 
     EXPECT_TRUE(w.nav->pop());
     EXPECT_FALSE(w.nav->pop());
@@ -85,7 +86,7 @@ TEST(Navigator, PushPopAndReplaceShowOnlyTheTopScreenAndNeverPopHome)
     w.nav->replaceAll(fresh);
     EXPECT_EQ(w.nav->depth(), 1);
     EXPECT_EQ(w.nav->top(), fresh);
-    QTRY_VERIFY(oldHome.isNull());
+    EXPECT_EVENTUALLY(oldHome.isNull());
 }
 
 TEST(Navigator, AnimatedTransitionsEndWithTheRightScreenInPlace)
@@ -97,10 +98,10 @@ TEST(Navigator, AnimatedTransitionsEndWithTheRightScreenInPlace)
     // A second push while the first still slides finishes the first at once.
     auto *b = new PlainScreen(QStringLiteral("B"));
     w.nav->push(b);
-    QTRY_COMPARE(b->pos(), QPoint(0, 0));
-    QTRY_VERIFY(!a->isVisible());
+    EXPECT_EVENTUALLY_EQ(b->pos(), QPoint(0, 0));
+    EXPECT_EVENTUALLY(!a->isVisible());
     w.nav->pop();
-    QTRY_VERIFY(a->isVisible() && a->pos() == QPoint(0, 0));
+    EXPECT_EVENTUALLY(a->isVisible() && a->pos() == QPoint(0, 0));
 }
 
 TEST(TopBar, CloseButtonSaysCloseAndPopsItsScreen)
@@ -142,7 +143,7 @@ TEST(AlertDialog, LivesInsideTheWindowAndReturnsTheChosenActionAfterClosing)
     QTest::mouseClick(remove, Qt::LeftButton);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(dialogGoneWhenCallbackRan);
-    QTRY_VERIFY(guard.isNull());
+    EXPECT_EVENTUALLY(guard.isNull());
 }
 
 struct DismissCase {
@@ -214,7 +215,7 @@ TEST(AlertDialog, ExecResumesACoroutineWithTheActionIndex)
     auto run = [&]() -> QCoro::Task<void> { got = co_await dialog->exec(); };
     auto task = run();
     QTest::mouseClick(buttonWithText(dialog, QStringLiteral("b")), Qt::LeftButton);
-    QTRY_COMPARE(got, 1);
+    EXPECT_EVENTUALLY_EQ(got, 1);
 }
 
 TEST(BottomSheet, SlidesToTheBottomWithinItsLimits)
@@ -228,10 +229,10 @@ TEST(BottomSheet, SlidesToTheBottomWithinItsLimits)
     QPointer<BottomSheet> guard(sheet);
     sheet->open();
     auto *panel = sheet->findChild<QWidget *>(QStringLiteral("bottomSheetPanel"));
-    QTRY_COMPARE(panel->geometry(), QRect(150, 350, 500, 250));
+    EXPECT_EVENTUALLY_EQ(panel->geometry(), QRect(150, 350, 500, 250));
     EXPECT_FALSE(sheet->isWindow());
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet, Qt::Key_Escape);
-    QTRY_VERIFY(guard.isNull());
+    EXPECT_EVENTUALLY(guard.isNull());
 }
 
 TEST(MessageBar, StaysWhileScreensChangeAndLeavesAfterFourSeconds)
@@ -249,8 +250,8 @@ TEST(MessageBar, StaysWhileScreensChangeAndLeavesAfterFourSeconds)
     EXPECT_EQ(bar->parentWidget(), w.window.get());
     // A new message replaces the old one.
     MessageBar::show(w.home, QStringLiteral("second"));
-    QTRY_COMPARE(w.window->findChildren<MessageBar *>().size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(MessageBar::current(w.window.get()) == nullptr, 6000);
+    EXPECT_EVENTUALLY_EQ(w.window->findChildren<MessageBar *>().size(), 1);
+    EXPECT_EVENTUALLY_WITHIN(MessageBar::current(w.window.get()) == nullptr, 6000);
 }
 
 namespace {
@@ -272,7 +273,7 @@ TEST(FutureView, ShowsSpinnerThenContent)
     view.watch(later(30, QStringLiteral("loaded")), [](QString v) { return new QLabel(v); });
     EXPECT_EQ(view.state(), FutureView::State::Waiting);
     EXPECT_NE(view.findChild<Spinner *>(), nullptr);
-    QTRY_COMPARE(view.state(), FutureView::State::Content);
+    EXPECT_EVENTUALLY_EQ(view.state(), FutureView::State::Content);
     EXPECT_EQ(qobject_cast<QLabel *>(view.current())->text(), QStringLiteral("loaded"));
 }
 
@@ -280,7 +281,7 @@ TEST(FutureView, AFailedTaskShowsErrorAndAGoneViewIsNeverTouched)
 {
     FutureView view;
     view.watch(later(10, QStringLiteral("boom"), true), [](QString v) { return new QLabel(v); });
-    QTRY_COMPARE(view.state(), FutureView::State::Error);
+    EXPECT_EVENTUALLY_EQ(view.state(), FutureView::State::Error);
     auto *text = view.findChild<QLabel *>(QStringLiteral("errorText"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), QStringLiteral("Error: boom"));
@@ -309,7 +310,7 @@ TEST(ProgressRing, AnimatesToItsClampedValue)
     ring.setCenterText(QStringLiteral("5/6"));
     ring.setValue(5.0 / 6.0, 100);
     EXPECT_LT(ring.shownValue(), 5.0 / 6.0);
-    QTRY_COMPARE(ring.shownValue(), 5.0 / 6.0);
+    EXPECT_EVENTUALLY_EQ(ring.shownValue(), 5.0 / 6.0);
     ring.setValue(3.0);
     EXPECT_EQ(ring.shownValue(), 1.0);
 }
@@ -323,13 +324,13 @@ TEST(NetworkImage, LoadsAPictureAndShowsTheCallersTextOnFailure)
     ASSERT_TRUE(image.save(file));
 
     NetworkImage ok(QUrl::fromLocalFile(file), QStringLiteral("ไม่พบรูป"));
-    QTRY_COMPARE(ok.state(), NetworkImage::State::Loaded);
+    EXPECT_EVENTUALLY_EQ(ok.state(), NetworkImage::State::Loaded);
     EXPECT_EQ(ok.image().size(), QSize(40, 20));
     EXPECT_EQ(ok.heightForWidth(200), 100);
 
     NetworkImage missing(QUrl::fromLocalFile(dir.filePath(QStringLiteral("none.png"))), QStringLiteral("ไม่พบรูป"));
     missing.show();
-    QTRY_COMPARE(missing.state(), NetworkImage::State::Failed);
+    EXPECT_EVENTUALLY_EQ(missing.state(), NetworkImage::State::Failed);
     auto *failure = missing.findChild<QLabel *>(QStringLiteral("imageFailure"));
     EXPECT_TRUE(failure->isVisible());
     EXPECT_EQ(failure->text(), QStringLiteral("ไม่พบรูป"));
@@ -340,5 +341,5 @@ TEST(NetworkImage, LoadsAPictureAndShowsTheCallersTextOnFailure)
     f.write("not a picture");
     f.close();
     NetworkImage bad(QUrl::fromLocalFile(notPicture), QString());
-    QTRY_COMPARE(bad.state(), NetworkImage::State::Failed);
+    EXPECT_EVENTUALLY_EQ(bad.state(), NetworkImage::State::Failed);
 }

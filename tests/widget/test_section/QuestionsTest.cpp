@@ -1,4 +1,5 @@
 // What a question shows by part and mode, the passage-picture controls and the viewer.
+#include "Eventually.h"
 #include "TestContent.h"
 
 #include "screens/full_image_screen/FullImageScreen.h"
@@ -7,6 +8,7 @@
 #include "screens/test_section/PassagePictureControls.h"
 #include "screens/test_section/ReadingQuestion.h"
 #include "screens/test_section/TestPageView.h"
+#include "ui/IconButton.h"
 #include "ui/NetworkImage.h"
 #include "ui/PageArrows.h"
 #include "ui/PageView.h"
@@ -147,8 +149,9 @@ TEST(PassagePictureControlsShown, ByPictureAndReview)
         auto *controls = view->pager()->page(0)->findChild<screens::PassagePictureControls *>();
         EXPECT_EQ(controls != nullptr, c.pictureControls) << c.imgURL1;
         EXPECT_NE(view->pager()->page(0)->findChild<ui::PageArrows *>(), nullptr);
-        if (controls)
+        if (controls) {
             EXPECT_EQ(!controls->translationButton()->isHidden(), c.translation) << c.thaiImgURL1;
+        }
     }
 }
 
@@ -184,7 +187,7 @@ TEST(FullImageScreenPaging, TwoPicturesNumberedWithArrowsAndNoImageOnFailure)
     EXPECT_EQ(second->findChild<ui::PageArrows *>()->nextButton(), nullptr);
 
     // Nothing listens on port 9: the picture fails and says so.
-    QTRY_VERIFY_WITH_TIMEOUT(showsText(first, QStringLiteral("No Image")), 10000);
+    EXPECT_EVENTUALLY_WITHIN(showsText(first, QStringLiteral("No Image")), 10000);
 }
 
 } // namespace

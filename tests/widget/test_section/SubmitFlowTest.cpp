@@ -1,5 +1,6 @@
 // Taking a Reading test against the dev server: the page loads, answers are given, the
 // submit saves the attempt and says so; a failed save can be sent again.
+#include "Eventually.h"
 #include "DevServerProcess.h"
 #include "TestContent.h"
 
@@ -63,7 +64,7 @@ protected:
         chooseTest();
         auto *page = new screens::TestSectionPage;
         window.navigator->push(page);
-        QTRY_VERIFY_WITH_TIMEOUT(page->findChild<screens::TestPageView *>() != nullptr, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([page] { return page->findChild<screens::TestPageView *>() != nullptr; }, 10000));
         auto lists = page->findChildren<screens::ChoiceListView *>();
         EXPECT_FALSE(lists.isEmpty());
         QTest::mouseClick(lists[0]->box(0), Qt::LeftButton);
@@ -103,7 +104,7 @@ TEST_F(ReadingSubmit, SavesTheAttemptAndSaysSo)
     EXPECT_EQ(window.navigator->top()->metaObject()->className(), std::string("quintavel::screens::ScoreAfterTest"));
     EXPECT_EQ(testState().testStatus, core::TestStatus::justFinished);
     EXPECT_TRUE(page->findChild<QPushButton *>(QStringLiteral("submitButton"))->isHidden());
-    QTRY_COMPARE_WITH_TIMEOUT(message(), QStringLiteral("บันทึกคำตอบสำเร็จ"), 10000);
+    EXPECT_EVENTUALLY_EQ_WITHIN(message(), QStringLiteral("บันทึกคำตอบสำเร็จ"), 10000);
 
     const auto saved = records();
     ASSERT_EQ(saved.size(), 1);
@@ -118,7 +119,7 @@ TEST_F(ReadingSubmit, AFailedSaveCanBeSentAgain)
     auto *page = openAndAnswer();
     const core::Json answers = testState().userAnswers;
     submit(page);
-    QTRY_COMPARE_WITH_TIMEOUT(message(), QStringLiteral("บันทึกคำตอบไม่สำเร็จ"), 10000);
+    EXPECT_EVENTUALLY_EQ_WITHIN(message(), QStringLiteral("บันทึกคำตอบไม่สำเร็จ"), 10000);
     EXPECT_TRUE(records().isEmpty());
 
     // The learner goes on reviewing; the attempt sent again is the one submitted.
@@ -127,7 +128,7 @@ TEST_F(ReadingSubmit, AFailedSaveCanBeSentAgain)
     ASSERT_NE(retry, nullptr);
     EXPECT_EQ(retry->text(), QStringLiteral("ลองอีกครั้ง"));
     QTest::mouseClick(retry, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(message(), QStringLiteral("บันทึกคำตอบสำเร็จ"), 10000);
+    EXPECT_EVENTUALLY_EQ_WITHIN(message(), QStringLiteral("บันทึกคำตอบสำเร็จ"), 10000);
     const auto saved = records();
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved[0].lisofanswer, answers);
@@ -142,7 +143,7 @@ TEST_F(ReadingSubmit, AFailedLoadShowsTheErrorViewOrNoPages)
     window.navigator->push(page);
     auto *loader = page->findChild<ui::FutureView *>();
     ASSERT_NE(loader, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(loader->state() != ui::FutureView::State::Waiting, 10000);
+    EXPECT_EVENTUALLY_WITHIN(loader->state() != ui::FutureView::State::Waiting, 10000);
     // The fetch swallows its failure: a pager without pages.
     auto *view = page->findChild<screens::TestPageView *>();
     ASSERT_NE(view, nullptr);

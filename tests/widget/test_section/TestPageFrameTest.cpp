@@ -1,4 +1,5 @@
 // The page frame: answering, the in-progress snapshot, review marks, paging.
+#include "Eventually.h"
 #include "TestContent.h"
 
 #include "core/DebugLog.h"
@@ -6,6 +7,7 @@
 #include "screens/test_section/ChoiceListView.h"
 #include "screens/test_section/QuestionView.h"
 #include "screens/test_section/TestPageView.h"
+#include "ui/IconButton.h"
 #include "ui/PageArrows.h"
 #include "ui/PageView.h"
 
@@ -33,7 +35,8 @@ core::ActualTestTitleDataModel readingTest()
 core::Json storedSnapshot()
 {
     auto task = core::SharedPref::read();
-    return QCoro::waitFor(std::move(task));
+    const auto cache = QCoro::waitFor(std::move(task));
+    return cache ? cache->toJson() : core::Json();
 }
 
 ChoiceListView *choicesOf(QWidget *root, const QString &title)
@@ -84,7 +87,7 @@ TEST_F(TestPageFrame, TappingTwiceKeepsOneEntryWithTheLastChoiceAndWritesTheSnap
     EXPECT_EQ(state.userAnswers, core::Json::parse(R"([{"title":"Question 2","choiceIndex":2}])"));
     EXPECT_EQ(state.userScores, core::Json::parse(R"([{"title":"Question 2","score":1}])"));
 
-    QTRY_VERIFY(storedSnapshot().is_object() && storedSnapshot()["realTestUserAnswer"].size() == 1);
+    EXPECT_EVENTUALLY(storedSnapshot().is_object() && storedSnapshot()["realTestUserAnswer"].size() == 1);
     const core::Json snapshot = storedSnapshot();
     EXPECT_EQ(snapshot["title"], "reading-demo-1");
     EXPECT_EQ(snapshot["realTestUserAnswer"], state.userAnswers);
@@ -98,7 +101,7 @@ TEST_F(TestPageFrame, ReviewShowsMarksAndIgnoresTaps)
     auto *page = open({2});
     auto *choices = choicesOf(page, QStringLiteral("Question 1"));
     QTest::mouseClick(choices->box(2), Qt::LeftButton);
-    QTRY_VERIFY(storedSnapshot().is_object());
+    EXPECT_EVENTUALLY(storedSnapshot().is_object());
     const core::Json before = storedSnapshot();
 
     auto &state = testState();
@@ -128,7 +131,7 @@ TEST_F(TestPageFrame, RestoredAnswersShowSelected)
 TEST_F(TestPageFrame, QuizAnswersNeverReplaceTheSnapshotOfATest)
 {
     // A snapshot of a real test in progress
-    QCoro::waitFor(core::SharedPref::save(core::TestCache::fromJson(core::Json::parse(
+    QCoro::waitFor(core::SharedPref::save(*core::TestCache::fromJson(core::Json::parse(
         R"({"title":"reading-demo-1","realTestUserAnswer":[{"title":"Question 9","choiceIndex":1}],)"
         R"("realTestUserScore":[{"title":"Question 9","score":0}],"audioRemain":"0:00:00.000000","timeRemain":"100"})"))));
     const core::Json before = storedSnapshot();

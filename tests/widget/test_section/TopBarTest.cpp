@@ -1,4 +1,5 @@
 // The Listening and Reading top bars: recording controls, the clock, and what submit sends.
+#include "Eventually.h"
 #include "FakeAudioPlayer.h"
 #include "FakeTicker.h"
 #include "TestContent.h"
@@ -182,7 +183,7 @@ TEST_F(ListeningBar, ClosingAnAnswerSheetResumesAStartedRecordingEvenAfterAPause
     EXPECT_EQ(ui::ModalOverlay::openOverlays(bar).size(), 1);
 
     ui::ModalOverlay::openOverlays(bar).last()->dismiss();
-    QTRY_VERIFY(!question->sheetOpen());
+    EXPECT_EVENTUALLY(!question->sheetOpen());
     EXPECT_EQ(player()->calls, QStringList{QStringLiteral("resume")});
     EXPECT_TRUE(testState().isPlaying);
 }
@@ -191,7 +192,7 @@ TEST_F(ListeningBar, ClosingReleasesThePlayerAndClosesThePage)
 {
     QTest::mouseClick(child<QToolButton>(bar, "closeButton"), Qt::LeftButton);
     EXPECT_EQ(player(), nullptr); // released
-    QTRY_COMPARE(window.navigator->top()->objectName(), QStringLiteral("home"));
+    EXPECT_EVENTUALLY_EQ(window.navigator->top()->objectName(), QStringLiteral("home"));
 }
 
 class ReadingBar : public ::testing::Test {
@@ -281,7 +282,7 @@ TEST_F(ReadingBar, CloseCancelsTheClock)
     pressInOverlay(bar, QStringLiteral("เริ่มทำข้อสอบ"));
     QTest::mouseClick(bar->findChild<QToolButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
     EXPECT_EQ(int(clockSource.running().size()), 0);
-    QTRY_COMPARE(window.navigator->top()->objectName(), QStringLiteral("home"));
+    EXPECT_EVENTUALLY_EQ(window.navigator->top()->objectName(), QStringLiteral("home"));
 }
 
 struct StartCase {

@@ -1,4 +1,5 @@
 // The pager and the wheel picker of the UI kit.
+#include "Eventually.h"
 #include "ui/BottomSheet.h"
 #include "ui/ModalOverlay.h"
 #include "ui/PageView.h"
@@ -43,7 +44,7 @@ TEST(PageView, BuildsPagesWhenNeededAndAnimatesBetweenThem)
     pager.view->nextPage();
     EXPECT_EQ(pager.view->currentIndex(), 1);
     EXPECT_TRUE(pager.view->isAnimating());
-    QTRY_VERIFY(!pager.view->isAnimating());
+    EXPECT_EVENTUALLY(!pager.view->isAnimating());
     EXPECT_NE(pager.view->builtPage(2), nullptr);
     EXPECT_EQ(pager.view->page(1)->mapTo(&pager.window, QPoint()), QPoint(0, 0));
 
@@ -66,7 +67,7 @@ TEST(PageView, AHorizontalDragPagesWithoutClickingWhatItStartedOn)
 
     // A short wobble is still a click.
     QWidget *second = pager.view->page(1);
-    QTRY_VERIFY(!pager.view->isAnimating());
+    EXPECT_EVENTUALLY(!pager.view->isAnimating());
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(400, 200));
     EXPECT_EQ(pager.clicks, 1);
     EXPECT_EQ(pager.view->currentIndex(), 1);
@@ -84,7 +85,7 @@ TEST(PageView, AHorizontalSwipePagesAndAVerticalOneDoesNot)
     EXPECT_EQ(pager.view->currentIndex(), 0);
     wheel(QPoint(-120, 0));
     EXPECT_EQ(pager.view->currentIndex(), 1);
-    QTRY_VERIFY(!pager.view->isAnimating());
+    EXPECT_EVENTUALLY(!pager.view->isAnimating());
     wheel(QPoint(120, 0));
     EXPECT_EQ(pager.view->currentIndex(), 0);
 }
@@ -108,7 +109,7 @@ TEST(WheelPicker, SheetConfirmsTheChosenEntryAndCancelGivesNothing)
     QTest::keyClick(wheel, Qt::Key_Down);
     QTest::keyClick(wheel, Qt::Key_Up);
     QTest::keyClick(wheel, Qt::Key_Return);
-    QTRY_VERIFY(answered);
+    EXPECT_EVENTUALLY(answered);
     EXPECT_EQ(result, std::optional<int>(1));
 
     answered = false;
@@ -117,7 +118,7 @@ TEST(WheelPicker, SheetConfirmsTheChosenEntryAndCancelGivesNothing)
         answered = true;
     });
     QTest::keyClick(window.findChildren<ui::WheelPicker *>().last(), Qt::Key_Escape);
-    QTRY_VERIFY(answered);
+    EXPECT_EVENTUALLY(answered);
     EXPECT_EQ(result, std::nullopt);
 }
 

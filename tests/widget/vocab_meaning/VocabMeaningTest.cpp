@@ -1,5 +1,6 @@
 // Word meanings, saving and deleting words, the translator and the speak button, against
 // a scripted web site API and recording fakes of the browser and the speech engine.
+#include "Eventually.h"
 #include "FakeTextToSpeech.h"
 #include "FakeUrlOpener.h"
 #include "ScreenHost.h"
@@ -176,7 +177,7 @@ TEST_F(VocabMeaning, SaveAndDeleteWithoutASignedInLearnerAskForSignInAndSendNoth
         auto *screen = openMeaning();
         server.clearReceived();
         QTest::mouseClick(buttonNamed(screen, saved ? "MeaningDeleteBtn" : "MeaningSaveBtn"), Qt::LeftButton);
-        QTRY_VERIFY(dialog("loginErrorDialog") != nullptr);
+        EXPECT_EVENTUALLY(dialog("loginErrorDialog") != nullptr);
         auto *shown = dialog("loginErrorDialog");
         EXPECT_TRUE(visibleTexts(shown, QString()).contains(QStringLiteral("กรุณาลอคอินเข้าสู่ระบบก่อนบันทึก")));
         press(shown, QStringLiteral("ปิด"));
@@ -214,7 +215,7 @@ TEST_F(VocabMeaning, ASaveShowsTheOutcomeOfTheFirstStatus)
         if (c.failureText.isEmpty()) {
             EXPECT_TRUE(log.contains(QStringLiteral("success")));
             press(dialog(expected), QStringLiteral("ปิด"));
-            QTRY_VERIFY(dialog(expected) == nullptr);
+            EXPECT_EVENTUALLY(dialog(expected) == nullptr);
             EXPECT_EQ(host->navigator()->top(), screen) << "saving a word only closes the dialog";
         } else {
             auto *failure = dialog(expected);
@@ -240,12 +241,12 @@ TEST_F(VocabMeaning, DeletingASavedWordReturnsToTheRefreshedSavedWords)
     auto *screen = openMeaning();
     server.clearReceived();
     QTest::mouseClick(buttonNamed(screen, "MeaningDeleteBtn"), Qt::LeftButton);
-    QTRY_VERIFY(dialog("successDialog") != nullptr);
+    EXPECT_EVENTUALLY(dialog("successDialog") != nullptr);
     EXPECT_EQ(notified, 1);
     EXPECT_EQ(requestOf(server.received()[0]), json::parse(R"({"word": "book", "id": "user-123456"})"));
-    QTRY_COMPARE(server.received().size(), 2); // the saved words fetched again, not awaited
+    EXPECT_EVENTUALLY_EQ(server.received().size(), 2); // the saved words fetched again, not awaited
     press(dialog("successDialog"), QStringLiteral("ปิด"));
-    QTRY_COMPARE(host->navigator()->top(), home);
+    EXPECT_EVENTUALLY_EQ(host->navigator()->top(), home);
     EXPECT_EQ(server.received().size(), 3);
     EXPECT_EQ(server.received()[2].path, kSavedWordsPath);
     EXPECT_EQ(vocab().saveWords.size(), 2);
@@ -302,11 +303,11 @@ TEST_F(VocabMeaning, SpeakSendsVolumeThenTheWordThenPitchRateAndLanguage)
     auto shifted = expected;
     for (auto &r : shifted)
         r.engine = engine;
-    QTRY_COMPARE(speech.requests(), shifted);
+    EXPECT_EVENTUALLY_EQ(speech.requests(), shifted);
     // Every tap sends the settings again.
     speech.clear();
     QTest::mouseClick(buttonNamed(screen, "MeaningSpeakBtn"), Qt::LeftButton);
-    QTRY_COMPARE(speech.requests(), shifted);
+    EXPECT_EVENTUALLY_EQ(speech.requests(), shifted);
 }
 
 TEST_F(VocabMeaning, AWordTappedInAPlainListOpensItsMeaningAsNotSaved)
@@ -324,7 +325,7 @@ TEST_F(VocabMeaning, AWordTappedInAPlainListOpensItsMeaningAsNotSaved)
     EXPECT_FALSE(vocab().isSavedWord);
     auto *meaning = qobject_cast<screens::VocabMeaningScreen *>(host->navigator()->top());
     ASSERT_NE(meaning, nullptr);
-    QTRY_COMPARE(meaning->body()->state(), ui::FutureView::State::Content);
+    EXPECT_EVENTUALLY_EQ(meaning->body()->state(), ui::FutureView::State::Content);
     EXPECT_NE(buttonNamed(meaning, "MeaningSaveBtn"), nullptr);
     host->navigator()->pop();
     QTest::mouseClick(list->closeButton(), Qt::LeftButton);
