@@ -249,6 +249,14 @@ struct MenuCase {
 
 class MenuPages : public ::testing::TestWithParam<MenuCase> {};
 
+// Screens whose title is not the entry's own name.
+QString screenTitleFor(const QString &entry)
+{
+    if (entry == QStringLiteral("ข้อสอบ"))
+        return QStringLiteral("ข้อสอบโทอิค");
+    return entry;
+}
+
 TEST_P(MenuPages, EachEntryOpensItsScreenAndClosingReturnsToTheSameTab)
 {
     const MenuCase c = GetParam();
@@ -265,7 +273,7 @@ TEST_P(MenuPages, EachEntryOpensItsScreenAndClosingReturnsToTheSameTab)
         ASSERT_EQ(app.nav()->depth(), 2);
         auto *screen = qobject_cast<ui::PlainScreen *>(app.nav()->top());
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->topBar()->title(), c.entries.at(i));
+        EXPECT_EQ(screen->topBar()->title(), screenTitleFor(c.entries.at(i)));
         QTest::mouseClick(screen->topBar()->closeButton(), Qt::LeftButton);
         EXPECT_EQ(app.nav()->depth(), 1);
         EXPECT_EQ(app.tabs()->selectedIndex(), c.tab);

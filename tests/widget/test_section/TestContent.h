@@ -3,6 +3,7 @@
 // Small test content: questions and sections as the loaders deliver them, and a window
 // with a navigator to put screens in.
 
+#include <QTest>
 #include "core/PreferencesStore.h"
 #include "core/models/QuizTopSectionDataAndQuestionDetailsModel.h"
 #include "state/Providers.h"
@@ -83,6 +84,9 @@ public:
         home->setObjectName(QStringLiteral("home"));
         navigator->push(home);
         m_window->show();
+        // Window shortcuts and keyboard focus need the active window, as on a desktop.
+        m_window->activateWindow();
+        (void)QTest::qWaitForWindowActive(m_window.get(), 2000);
     }
     ~TestWindow()
     {

@@ -153,7 +153,7 @@ TEST_F(TestPageFrame, WithoutAnOpenTestTheAnswerCountsAndTheErrorIsLogged)
     QTest::mouseClick(choicesOf(page, QStringLiteral("Question 1"))->box(1), Qt::LeftButton);
     QTest::qWait(50);
     EXPECT_EQ(testState().userScores, core::Json::parse(R"([{"title":"Question 1","score":1}])"));
-    EXPECT_TRUE(storedSnapshot().is_string()); // nothing stored: reads as ""
+    EXPECT_TRUE(storedSnapshot().is_null()); // nothing stored
     EXPECT_TRUE(log.filter(QStringLiteral("error")).size() == 1) << log.join('\n').toStdString();
 }
 
