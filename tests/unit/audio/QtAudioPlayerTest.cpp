@@ -168,10 +168,12 @@ TEST_F(QtAudioPlayerTest, PausesResumesAndSeeks)
 
     player->pause();
     EXPECT_EVENTUALLY_EQ_WITHIN(player->state(), State::Paused, 5000);
+    player->resume();
+    EXPECT_EVENTUALLY_EQ_WITHIN(player->state(), State::Playing, 5000);
+    QSignalSpy completed(player.get(), &api::AudioPlayer::completed);
+    // The media backend reports a new position once playback runs from it.
     player->seek(3000);
     EXPECT_EVENTUALLY_WITHIN(player->position() >= 2900, 5000);
-    player->resume();
-    QSignalSpy completed(player.get(), &api::AudioPlayer::completed);
     EXPECT_EVENTUALLY_WITHIN(completed.count() == 1, 10000);
 }
 
