@@ -67,6 +67,8 @@ QString ChoiceBox::choiceText() const
 void ChoiceBox::setSelected(bool selected)
 {
     m_selected = selected;
+    // Assistive technology announces the chosen answer.
+    setAccessibleDescription(selected ? QStringLiteral("selected") : QString());
     update();
 }
 

@@ -1,0 +1,93 @@
+"""A signed-in learner takes a full Reading test: starts the clock, answers on two pages,
+closes mid-way, quits the program, starts it again and resumes with the answers in place
+and less time left, submits, reads the score and the time line, and finds the record."""
+import json
+import os
+
+from quintavel_e2e import SOURCE_DIR, journey, sign_in
+
+TEST = "TOEIC Reading ชุดที่ 1"
+
+
+def first_questions():
+    """(question 1's right choice, the first question of page two's choice A)."""
+    path = os.path.join(SOURCE_DIR, "devserver", "content", "reading", "ReadingTest01.json")
+    with open(path, encoding="utf-8") as f:
+        sections = json.load(f)["sections"]
+    first = sections[0]["quizDetails"][0]
+    second = sections[1]["quizDetails"][0]
+    return first["choice"][first["correctChoice"]], second["choice"]["A"]
+
+
+def open_test(app):
+    app.press("ข้อสอบ")
+    app.press("Reading")
+    app.press(contains=TEST)
+    app.press("เริ่มทำข้อสอบ", role="push button", timeout=30)
+    app.find("เลือกวิธีทำข้อสอบ")
+
+
+def checked(node):
+    return node.description == "selected"
+
+
+def body(server, app):
+    right, page_two = first_questions()
+    app.start()
+    app.press("Profile")
+    sign_in(server, app)
+
+    open_test(app)
+    app.shot("method-dialog")
+    app.press("ทำทีเดียว 100 ข้อ")
+    app.press("start clock", timeout=30)
+    app.shot("start-dialog")
+    app.press("เริ่มทำข้อสอบ", role="push button")
+    app.find("pause clock")
+    choice = app.press(right)
+    assert checked(choice), "the chosen answer is not shown as chosen"
+    app.shot("page-one-answered")
+    app.press("next page")
+    app.press(page_two)
+    app.shot("page-two-answered")
+
+    app.press("close")
+    app.find("เลือกวิธีทำข้อสอบ")  # the method dialog is there again on return
+    app.press("ยกเลิก")
+    app.quit()
+
+    app.start()
+    # Without a credential store on the machine the session lasts one run: the catalogue
+    # says so and offers the sign-in.
+    app.press("ข้อสอบ")
+    app.press("Reading")
+    app.find("Session Expire : Please Login", timeout=30)
+    app.shot("session-expired")
+    sign_in(server, app)
+    open_test(app)
+    app.press("ทำข้อสอบที่ค้างไว้")
+    app.find("start clock", timeout=30)
+    assert checked(app.find(right)), "the resumed test lost the first answer"
+    assert not app.find_all(contains="01:15:00"), "the resumed clock starts from the full time"
+    app.shot("resumed")
+    app.press("next page")
+    assert checked(app.find(page_two)), "the resumed test lost the second answer"
+
+    app.press("submit")
+    app.find("คะแนนที่ได้", timeout=30)
+    app.find("บันทึกคำตอบสำเร็จ", timeout=30)
+    app.shot("score")
+
+    app.press("ดูเฉลยคำตอบ")
+    app.find("submit", timeout=30)
+    app.find("ดูเฉลยละเอียด")  # the answer sheets are open to the learner in the review
+    app.shot("review")
+    app.press("close")
+    if app.find_all("เลือกวิธีทำข้อสอบ"):
+        app.press("ยกเลิก")
+    app.press("ดูบันทึกคำตอบ", role="push button", timeout=30)
+    app.find(contains=" คะแนน ", timeout=30)
+    app.shot("records")
+
+
+journey("reading", body)
