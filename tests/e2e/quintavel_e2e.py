@@ -207,7 +207,13 @@ class App:
         self.step += 1
         path = os.path.join(SCREENSHOT_DIR, "%s-%02d-%s.png" % (self.journey, self.step, label))
         xwd = subprocess.run(["xwd", "-root", "-silent"], capture_output=True)
-        subprocess.run(["/usr/bin/convert", "xwd:-", "png:" + path], input=xwd.stdout)
+        crop = []
+        try:  # the window alone, as the learner sees it
+            ext = self.root[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            crop = ["-crop", "%dx%d+%d+%d" % (ext.width, ext.height, ext.x, ext.y), "+repage"]
+        except Exception:
+            pass
+        subprocess.run(["/usr/bin/convert", "xwd:-"] + crop + ["png:" + path], input=xwd.stdout)
         return path
 
 
