@@ -1,0 +1,63 @@
+"""A signed-in learner takes a full Listening test with the recording playing, changes
+the speed, answers, submits, and in the review opens an answer sheet whose clip plays
+while the recording waits; marks the question as a favourite."""
+import time
+
+import pyatspi
+
+from quintavel_e2e import journey, sign_in
+
+
+def key(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    time.sleep(0.3)
+
+
+DOWN = 0xFF54
+
+
+def body(server, app):
+    app.start()
+    app.press("Profile")
+    sign_in(server, app)
+
+    app.press("ข้อสอบ")
+    app.press("Listening")
+    app.press(contains="TOEIC Listening ชุดที่ 1")
+    app.press("เริ่มทำข้อสอบ", role="push button", timeout=30)
+    app.press("ทำทีเดียว 100 ข้อ")
+    app.press("play", timeout=30)
+    app.press("เริ่มทำข้อสอบ", role="push button")
+    app.find("pause", timeout=30)  # the recording plays
+    app.shot("recording-playing")
+
+    app.press("speed")
+    picker = app.find("picker")
+    # Without a window manager the keyboard goes to the window under the pointer.
+    ext = picker.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(ext.x + ext.width // 2, ext.y + 5, "abs")
+    picker.queryComponent().grabFocus()
+    key(DOWN)  # one step faster
+    time.sleep(0.5)
+    app.shot("speed-picker")
+    app.press("ตกลง")
+    app.find("pause")  # playing again after the speed change
+
+    app.press("Choice C")
+    app.shot("answered")
+    app.press("submit")
+    app.find("คะแนนที่ได้", timeout=30)
+    app.find("บันทึกคำตอบสำเร็จ", timeout=30)
+    app.shot("score")
+
+    app.press("ดูเฉลยคำตอบ")
+    app.press("ดูเฉลยละเอียด", timeout=30)
+    app.find("favourite", timeout=30)
+    app.press("play")  # the clip of the question
+    app.find("pause")
+    app.shot("answer-sheet")
+    app.press("favourite")
+    app.shot("favourite")
+
+
+journey("listening", body)
