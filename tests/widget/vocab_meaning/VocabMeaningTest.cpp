@@ -328,6 +328,16 @@ TEST_F(VocabMeaning, AWordTappedInAPlainListOpensItsMeaningAsNotSaved)
     EXPECT_EVENTUALLY_EQ(meaning->body()->state(), ui::FutureView::State::Content);
     EXPECT_NE(buttonNamed(meaning, "MeaningSaveBtn"), nullptr);
     host->navigator()->pop();
+
+    // From the keyboard: Enter on the current row opens that word, once.
+    const int depth = int(host->navigator()->screens().size());
+    view->setFocus();
+    view->setCurrentRow(0);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(vocab().word, QStringLiteral("desk"));
+    EXPECT_EQ(int(host->navigator()->screens().size()), depth + 1);
+    ASSERT_NE(qobject_cast<screens::VocabMeaningScreen *>(host->navigator()->top()), nullptr);
+    host->navigator()->pop();
     QTest::mouseClick(list->closeButton(), Qt::LeftButton);
     EXPECT_NE(host->navigator()->top(), list);
 }
