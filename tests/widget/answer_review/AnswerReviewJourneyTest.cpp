@@ -2,6 +2,7 @@
 // an answer sheet at both window sizes, the favourite star, the words of the answer, a
 // word's Thai meanings, speaking the word and saving it.
 #include "DevServerProcess.h"
+#include "Eventually.h"
 #include "FakeAudioPlayer.h"
 #include "FakeTextToSpeech.h"
 #include "FakeUrlOpener.h"
@@ -176,7 +177,7 @@ TEST_F(AnswerReview, FetchedAnswerSheetsShowTheirExplanationAtBothWindowSizes)
 
         for (auto *overlay : ui::ModalOverlay::openOverlays(host.window()))
             overlay->dismiss();
-        QTRY_VERIFY(ui::ModalOverlay::openOverlays(host.window()).isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ui::ModalOverlay::openOverlays(host.window()).isEmpty(); }, 5000));
         openInSheet(host, new screens::ReadingAnswer(*reading, false, false));
         host.screenshot(QStringLiteral("review-answer-reading"));
     }
@@ -191,7 +192,7 @@ TEST_F(AnswerReview, FromAnAnswerTheLearnerMarksAFavouriteHearsAndSavesAWord)
 
     // The star files the question among the favourites on the server.
     QTest::mouseClick(answer->starButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(answer->isFavourite(), 10000);
+    EXPECT_EVENTUALLY_WITHIN(answer->isFavourite(), 10000);
     EXPECT_EQ(QCoro::waitFor(services::GetTestFavAnswer::getTestFavAnswer(
                   QStringLiteral("Listening"), QStringLiteral("Question 32"),
                   core::json_fields::textOrEmpty(question->quizContentID))),
@@ -201,7 +202,7 @@ TEST_F(AnswerReview, FromAnAnswerTheLearnerMarksAFavouriteHearsAndSavesAWord)
     QTest::mouseClick(answer->vocabularyLink(), Qt::LeftButton);
     auto *words = host.window()->findChild<screens::VocabAnswerScreen *>();
     ASSERT_NE(words, nullptr);
-    QTRY_VERIFY(words->isVisible());
+    EXPECT_EVENTUALLY(words->isVisible());
     const QStringList known = knownWords();
     QString word;
     for (const QString &candidate : words->words())
@@ -218,26 +219,29 @@ TEST_F(AnswerReview, FromAnAnswerTheLearnerMarksAFavouriteHearsAndSavesAWord)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(rows.first()).center());
 
     screens::VocabMeaningScreen *meaning = nullptr;
-    QTRY_VERIFY((meaning = host.window()->findChild<screens::VocabMeaningScreen *>()) != nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(meaning->body()->state(), ui::FutureView::State::Content, 10000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (meaning = host.window()->findChild<screens::VocabMeaningScreen *>()) != nullptr; }, 5000));
+    EXPECT_EVENTUALLY_EQ_WITHIN(meaning->body()->state(), ui::FutureView::State::Content, 10000);
     EXPECT_FALSE(meaning->findChildren<screens::TranslationCell *>().isEmpty());
     EXPECT_TRUE(meaning->isVisible());
     host.screenshot(QStringLiteral("review-word-meaning"));
 
     speech.clear();
     QTest::mouseClick(meaning->findChild<ui::IconButton *>(QStringLiteral("MeaningSpeakBtn")), Qt::LeftButton);
-    QTRY_VERIFY(!speech.requests().isEmpty() && speech.requests().size() == 5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speech.requests().size() == 5; }, 5000));
     EXPECT_EQ(speech.requests()[1].name, QStringLiteral("speak"));
     EXPECT_EQ(speech.requests()[1].value.toString(), word);
 
     QTest::mouseClick(meaning->findChild<ui::IconButton *>(QStringLiteral("MeaningSaveBtn")), Qt::LeftButton);
     ui::ModalOverlay *success = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT([&] {
-        for (auto *overlay : ui::ModalOverlay::openOverlays(host.window()))
-            if (overlay->objectName() == QStringLiteral("successDialog"))
-                success = overlay;
-        return success != nullptr;
-    }(), 10000);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto *overlay : ui::ModalOverlay::openOverlays(host.window()))
+                if (overlay->objectName() == QStringLiteral("successDialog"))
+                    success = overlay;
+            return success != nullptr;
+        },
+        10000));
     host.screenshot(QStringLiteral("review-word-saved"));
     QStringList saved;
     for (const auto &entry : QCoro::waitFor(vocab().getSaveWord()))

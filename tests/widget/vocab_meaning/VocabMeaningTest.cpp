@@ -207,7 +207,7 @@ TEST_F(VocabMeaning, ASaveShowsTheOutcomeOfTheFirstStatus)
         log.clear();
         QTest::mouseClick(buttonNamed(screen, "MeaningSaveBtn"), Qt::LeftButton);
         const char *expected = c.failureText.isEmpty() ? "successDialog" : "failDialog";
-        QTRY_VERIFY2(dialog(expected) != nullptr, c.reply.constData());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog(expected) != nullptr; }, 5000)) << c.reply.constData();
         EXPECT_EQ(dialog("progressDialog"), nullptr) << "the progress dialog must close";
         ASSERT_EQ(server.received().size(), 1);
         EXPECT_EQ(requestOf(server.received()[0]), json::parse(R"({"word": "book", "id": "user-123456",
