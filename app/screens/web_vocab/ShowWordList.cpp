@@ -36,8 +36,10 @@ ShowWordList::ShowWordList(const QStringList &words, QWidget *parent)
         empty->setAlignment(Qt::AlignCenter);
         column->addWidget(empty);
     }
-    // The list takes 85 % of the window height.
+    // The list takes 85 % of the window height, following the window's size.
     m_list->setFixedHeight(ui::Responsive::hpx(85));
+    connect(&ui::Responsive::instance(), &ui::Responsive::changed, m_list,
+            [list = m_list] { list->setFixedHeight(ui::Responsive::hpx(85)); });
     m_list->setVisible(!words.isEmpty());
     column->addWidget(m_list);
     column->addStretch(1);

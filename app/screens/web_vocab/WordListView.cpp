@@ -26,8 +26,21 @@ WordListView::WordListView(const QStringList &words, QWidget *parent) : QListWid
         item->setTextAlignment(Qt::AlignCenter);
         item->setSizeHint(QSize(0, rowHeight));
     }
+    // Not itemActivated: on styles that activate on a single click it would come with
+    // itemClicked and open the word twice.
     connect(this, &QListWidget::itemClicked, this, &WordListView::openWord);
-    connect(this, &QListWidget::itemActivated, this, &WordListView::openWord);
+}
+
+void WordListView::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    // The selected row first: an assistive tool selects a row without making it current.
+    QListWidgetItem *row = selectedItems().isEmpty() ? currentItem() : selectedItems().first();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && row) {
+        openWord(row);
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void WordListView::openWord(QListWidgetItem *item)

@@ -4,7 +4,8 @@
 
 namespace quintavel::screens {
 
-// One centred word per row, rows 40 high with dividers. A tap opens the word's meaning
+// One centred word per row, rows 40 high with dividers. A tap, or Enter or space on the
+// current row (how keyboard and screen-reader users open it), opens the word's meaning
 // as a word not taken from the saved words.
 class WordListView : public QListWidget {
     Q_OBJECT
@@ -12,6 +13,9 @@ public:
     static constexpr int rowHeight = 40;
 
     explicit WordListView(const QStringList &words, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void openWord(QListWidgetItem *item);

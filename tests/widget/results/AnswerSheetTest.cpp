@@ -221,9 +221,14 @@ TEST_F(AnswerSheets, ClipPlayerPlaysPausesRestartsAndStopsWithItsSheet)
     EXPECT_EQ(player->speedIndex(), 2);
     EXPECT_EQ(player->playButton()->accessibleName(), QStringLiteral("play"));
 
+    bool recordingShownPaused = false;
+    auto shown = QObject::connect(&test(), &state::TestAndQuizProvider::changed,
+                                  [&] { recordingShownPaused = !test().isPlaying; });
     QTest::mouseClick(player->playButton(), Qt::LeftButton);
+    QObject::disconnect(shown);
     EXPECT_EQ(clip->calls, (QStringList{"play http://media.example/q3.mp3"}));
     EXPECT_FALSE(test().isPlaying) << "the recording gives way to the clip";
+    EXPECT_TRUE(recordingShownPaused) << "the page must hear that the recording paused";
     clip->sendState(api::AudioPlayer::State::Playing);
     clip->sendDuration(9500);
     clip->sendPosition(4200);

@@ -207,7 +207,7 @@ TEST_F(VocabMeaning, ASaveShowsTheOutcomeOfTheFirstStatus)
         log.clear();
         QTest::mouseClick(buttonNamed(screen, "MeaningSaveBtn"), Qt::LeftButton);
         const char *expected = c.failureText.isEmpty() ? "successDialog" : "failDialog";
-        QTRY_VERIFY2(dialog(expected) != nullptr, c.reply.constData());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog(expected) != nullptr; }, 5000)) << c.reply.constData();
         EXPECT_EQ(dialog("progressDialog"), nullptr) << "the progress dialog must close";
         ASSERT_EQ(server.received().size(), 1);
         EXPECT_EQ(requestOf(server.received()[0]), json::parse(R"({"word": "book", "id": "user-123456",
@@ -327,6 +327,16 @@ TEST_F(VocabMeaning, AWordTappedInAPlainListOpensItsMeaningAsNotSaved)
     ASSERT_NE(meaning, nullptr);
     EXPECT_EVENTUALLY_EQ(meaning->body()->state(), ui::FutureView::State::Content);
     EXPECT_NE(buttonNamed(meaning, "MeaningSaveBtn"), nullptr);
+    host->navigator()->pop();
+
+    // From the keyboard: Enter on the current row opens that word, once.
+    const int depth = int(host->navigator()->screens().size());
+    view->setFocus();
+    view->setCurrentRow(0);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(vocab().word, QStringLiteral("desk"));
+    EXPECT_EQ(int(host->navigator()->screens().size()), depth + 1);
+    ASSERT_NE(qobject_cast<screens::VocabMeaningScreen *>(host->navigator()->top()), nullptr);
     host->navigator()->pop();
     QTest::mouseClick(list->closeButton(), Qt::LeftButton);
     EXPECT_NE(host->navigator()->top(), list);

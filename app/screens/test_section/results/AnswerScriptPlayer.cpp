@@ -25,7 +25,8 @@ AnswerScriptPlayer::AnswerScriptPlayer(const QStringList &audioLinks, QWidget *p
       m_speed(new ui::IconButton(QStringLiteral("cog"), QStringLiteral("speed"), QStringLiteral("scriptSpeedButton"),
                                  this, ui::Colors::onPrimary, 30)),
       m_play(new ui::IconButton(QStringLiteral("play-circle"), QStringLiteral("play"),
-                                QStringLiteral("scriptPlayButton"), this, ui::Colors::onPrimary, 30))
+                                QStringLiteral("scriptPlayButton"), this, ui::Colors::onPrimary, 30)),
+      m_buttonBox(new QWidget(this))
 {
     setObjectName(QStringLiteral("AnswerScriptPlayer"));
     if (auto *factory = core::Environment::service<api::AudioPlayerFactory>(api::services::kAudioPlayer))
@@ -38,7 +39,7 @@ AnswerScriptPlayer::AnswerScriptPlayer(const QStringList &audioLinks, QWidget *p
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(ui::Spacing::m, ui::Spacing::s, ui::Spacing::m, ui::Spacing::s);
     row->addWidget(m_slider, 1);
-    auto *box = new QWidget(this);
+    auto *box = m_buttonBox;
     box->setFixedWidth(ui::Responsive::wpx(25));
     auto *buttons = new QHBoxLayout(box);
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -82,6 +83,14 @@ AnswerScriptPlayer::~AnswerScriptPlayer()
         m_scriptPlayer->stop();
 }
 
+void AnswerScriptPlayer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The buttons' box stays a quarter of the window wide as the window changes.
+    if (window()->width() / 4 != m_buttonBox->width())
+        m_buttonBox->setFixedWidth(window()->width() / 4);
+}
+
 void AnswerScriptPlayer::refresh()
 {
     m_updatingSlider = true;
@@ -121,6 +130,8 @@ void AnswerScriptPlayer::pressPlay()
         auto &test = state::Providers::get<state::TestAndQuizProvider>();
         test.mainPlayerPause();
         test.isPlaying = false;
+        // The page's play button shows the recording paused.
+        test.notifyListeners();
     }
     refresh();
 }

@@ -30,6 +30,9 @@ public:
     ui::IconButton *playButton() const { return m_play; }
     ui::IconButton *speedButton() const { return m_speed; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void pressPlay();
     void playFromStart();
@@ -48,6 +51,7 @@ private:
     QSlider *m_slider;
     ui::IconButton *m_speed;
     ui::IconButton *m_play;
+    QWidget *m_buttonBox;
 };
 
 } // namespace quintavel::screens

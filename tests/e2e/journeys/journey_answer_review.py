@@ -1,0 +1,138 @@
+"""A signed-in learner takes a Reading test at once, submits it, sees the score and the
+per-part cards, reviews the first question's answer sheet, marks it a favourite, opens
+the words of the answer, a word's Thai meanings, hears the word and saves it. The answer
+sheet and the meaning screen are also seen on a small 1024 x 600 window."""
+import subprocess
+import time
+
+import pyatspi
+
+from quintavel_e2e import journey, sign_in
+
+
+def resize(app, width, height):
+    """Sets the app window to `width` x `height` (the display is larger or equal)."""
+    ids = subprocess.run(["xdotool", "search", "--pid", str(app.process.pid)],
+                         capture_output=True, text=True).stdout.split()
+    for wid in ids:
+        subprocess.run(["xdotool", "windowsize", wid, str(width), str(height)], capture_output=True)
+        subprocess.run(["xdotool", "windowmove", wid, "0", "0"], capture_output=True)
+    time.sleep(0.8)  # the window manager's answer and the relayout
+
+
+def click(app, name, role=None):
+    """Clicks the middle of a showing control with the mouse, as a person would."""
+    node = app.find(name, role=role)
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                    "click", "1"], check=True)
+    time.sleep(0.4)
+
+
+def press_top(app, name):
+    """Presses the topmost showing control of that name: screens opened over a sheet
+    leave the controls beneath them in the tree, earlier in its order."""
+    app.find(name)
+    node = app.find_all(name=name)[-1]
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i).lower() in ("press", "click", "activate"):
+            action.doAction(i)
+            time.sleep(0.6)
+            return
+    raise AssertionError("%r cannot be pressed" % name)
+
+
+def body(server, app):
+    app.start()
+    resize(app, 1280, 720)
+    app.press("Profile")
+    sign_in(server, app)
+
+    app.press("ข้อสอบ")
+    app.press("Reading")
+    app.press(contains="TOEIC Reading ชุดที่ 1")
+    app.press("เริ่มทำข้อสอบ", role="push button", timeout=30)
+    app.press("ทำทีเดียว 100 ข้อ")
+    app.press("submit", timeout=30)
+    app.find("คะแนนที่ได้")
+    app.find("ไม่ได้กดจับเวลา")
+    app.shot("score")
+
+    app.press("ดูคะแนนแต่ละพาร์ท")
+    app.find("พาร์ท 7 ข้อ 47-100")
+    app.shot("per-part")
+    app.press("close")
+
+    app.press("ดูเฉลยคำตอบ")
+    app.press("ดูเฉลยละเอียด", timeout=30)
+    app.find("อธิบาย", timeout=30)
+    app.shot("answer-sheet")
+    app.press("favourite")
+    app.press("vocabulary")
+    app.find("words")
+    app.shot("answer-words")
+
+    click(app, "expense", role="list item")
+    app.find(contains="part of speech : ", timeout=30)
+    app.shot("meaning")
+    app.press("speak")
+    app.press("save")
+    app.find("สำเร็จ", timeout=30)
+    app.shot("word-saved")
+    app.press("ปิด")
+    app.gone("สำเร็จ")
+
+    resize(app, 1024, 600)
+    app.shot("meaning-1024x600")
+    press_top(app, "close")
+    app.gone(contains="part of speech : ")
+    app.shot("answer-words-1024x600")
+    press_top(app, "close")
+    app.gone("words")
+    app.find("อธิบาย")
+    app.shot("answer-sheet-1024x600")
+    press_top(app, "close")
+    app.gone("อธิบาย")
+    app.find("ดูเฉลยละเอียด")
+    app.shot("review-1024x600")
+
+
+def listening_body(server, app):
+    """The Listening side: the recording starts, the test is submitted, and the answer
+    sheet's clip plays in place of the recording, until the sheet closes."""
+    app.start()
+    resize(app, 1280, 720)
+    app.press("Profile")
+    sign_in(server, app)
+
+    app.press("ข้อสอบ")
+    app.press("Listening")
+    app.press(contains="TOEIC Listening ชุดที่ 1")
+    app.press("เริ่มทำข้อสอบ", role="push button", timeout=30)
+    app.press("ทำทีเดียว 100 ข้อ")
+    app.press("play", timeout=30)
+    press_top(app, "เริ่มทำข้อสอบ")
+    app.find("pause", timeout=30)  # the recording plays
+    app.press("submit")
+    app.find("คะแนนที่ได้")
+    app.gone("ไม่ได้กดจับเวลา", timeout=1)  # no time line after Listening
+    app.shot("listening-score")
+    app.press("ดูเฉลยคำตอบ")
+    app.press("ดูเฉลยละเอียด", timeout=30)
+    app.find("อธิบาย", timeout=30)
+    press_top(app, "play")
+    app.find("pause", timeout=30)  # the clip reports that it plays
+    # ... and the recording, paused for it, shows play on the page's bar.
+    assert len(app.find_all(name="pause")) == 1, "the recording and the clip both show pause"
+    app.shot("listening-answer-sheet-playing")
+    resize(app, 1024, 600)
+    app.shot("listening-answer-sheet-1024x600")
+    press_top(app, "close")
+    app.gone("อธิบาย")
+    app.find("pause")  # the recording plays on once the sheet has closed
+    app.shot("listening-review-1024x600")
+
+
+journey("answer_review", body)
+journey("answer_review_listening", listening_body)
