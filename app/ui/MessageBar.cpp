@@ -32,7 +32,7 @@ MessageBar *MessageBar::current(const QWidget *context)
     if (!context || !context->window())
         return nullptr;
     for (auto *bar : context->window()->findChildren<MessageBar *>(Qt::FindDirectChildrenOnly))
-        if (bar->m_timer.isActive())
+        if (bar->isVisible())
             return bar;
     return nullptr;
 }
@@ -86,6 +86,9 @@ MessageBar *MessageBar::show(QWidget *context, const QString &text, const QStrin
     bar->m_action = button;
     bar->place();
     button->show();
+    // What the action saves (a submitted attempt) would be lost with the bar: it stays
+    // until it is used or another message takes its place.
+    bar->m_timer.stop();
     return bar;
 }
 

@@ -20,7 +20,7 @@ public:
     // Shows `text` in the window holding `context`. Returns the bar (owned by the window).
     static MessageBar *show(QWidget *context, const QString &text);
     // The same with an action at the bar's right end ("ลองอีกครั้ง"); pressing it closes
-    // the bar and runs `action`.
+    // the bar and runs `action`. This bar does not time out.
     static MessageBar *show(QWidget *context, const QString &text, const QString &actionText,
                             std::function<void()> action);
     QPushButton *actionButton() const { return m_action; }

@@ -202,8 +202,35 @@ class App:
     def texts(self):
         return [n.name for n in self._walk(self.root) if self._showing(n) and n.name]
 
+    def unnamed_controls(self):
+        """Showing controls a person can press that carry no accessible name."""
+        unnamed = []
+        for node in self._walk(self.root):
+            if not self._showing(node):
+                continue
+            try:
+                action = node.queryAction()
+                names = [action.getName(i).lower() for i in range(action.nActions)]
+            except Exception:
+                continue
+            if any(n in ("press", "click", "activate", "toggle") for n in names) and not (node.name or "").strip():
+                unnamed.append("%s at %s" % (node.getRoleName(), self._path(node)))
+        return unnamed
+
+    @staticmethod
+    def _path(node):
+        parts = []
+        while node is not None and len(parts) < 6:
+            parts.append(node.getRoleName() + ("(%s)" % node.name if node.name else ""))
+            node = node.parent
+        return " < ".join(parts)
+
     # -- evidence ------------------------------------------------------------------
     def shot(self, label):
+        # Every screen a journey passes is also checked for controls without a name.
+        unnamed = [] if label.startswith("failed") else self.unnamed_controls()
+        assert not unnamed, "%s: pressable controls without an accessible name:\n  %s" % (
+            label, "\n  ".join(unnamed))
         self.step += 1
         path = os.path.join(SCREENSHOT_DIR, "%s-%02d-%s.png" % (self.journey, self.step, label))
         xwd = subprocess.run(["xwd", "-root", "-silent"], capture_output=True)

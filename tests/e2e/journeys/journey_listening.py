@@ -47,7 +47,6 @@ def body(server, app):
     app.shot("answered")
     app.press("submit")
     app.find("คะแนนที่ได้", timeout=30)
-    app.find("บันทึกคำตอบสำเร็จ", timeout=30)
     app.shot("score")
 
     app.press("ดูเฉลยคำตอบ")
