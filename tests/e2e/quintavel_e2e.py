@@ -202,6 +202,15 @@ class App:
     def texts(self):
         return [n.name for n in self._walk(self.root) if self._showing(n) and n.name]
 
+    def resize(self, width, height):
+        """Sets the window to `width` x `height` at the screen's corner."""
+        ids = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid)],
+                             capture_output=True, text=True).stdout.split()
+        for wid in ids:
+            subprocess.run(["xdotool", "windowsize", wid, str(width), str(height)], capture_output=True)
+            subprocess.run(["xdotool", "windowmove", wid, "0", "0"], capture_output=True)
+        time.sleep(0.8)  # the relayout
+
     def unnamed_controls(self):
         """Showing controls a person can press that carry no accessible name."""
         unnamed = []

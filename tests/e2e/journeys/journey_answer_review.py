@@ -11,13 +11,7 @@ from quintavel_e2e import journey, sign_in
 
 
 def resize(app, width, height):
-    """Sets the app window to `width` x `height` (the display is larger or equal)."""
-    ids = subprocess.run(["xdotool", "search", "--pid", str(app.process.pid)],
-                         capture_output=True, text=True).stdout.split()
-    for wid in ids:
-        subprocess.run(["xdotool", "windowsize", wid, str(width), str(height)], capture_output=True)
-        subprocess.run(["xdotool", "windowmove", wid, "0", "0"], capture_output=True)
-    time.sleep(0.8)  # the window manager's answer and the relayout
+    app.resize(width, height)
 
 
 def click(app, name, role=None):

@@ -29,5 +29,13 @@ def body(server, app):
     app.find("ยังไม่มีบันทึกคำตอบ")
     app.shot("records-empty")
 
+    # The same screens on a small window.
+    app.resize(1024, 600)
+    app.shot("records-empty-1024x600")
+    app.press("close")
+    app.shot("reading-detail-1024x600")
+    app.press("close")
+    app.shot("reading-catalogue-1024x600")
+
 
 journey("catalogue", body)
