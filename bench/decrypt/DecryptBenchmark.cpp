@@ -144,17 +144,38 @@ BENCHMARK(DecryptAndReadListeningTest);
 BENCHMARK(RawAes256Cbc);
 BENCHMARK(BareJsonParse);
 
-// Keeps each benchmark's time per iteration for the ratio.
+// Keeps each benchmark's time per iteration for the ratio: the median of the repetitions
+// when run with --benchmark_repetitions (steadier on a shared machine), else the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> nanoseconds;
+    struct Times {
+        double wall = 0;
+        double cpu = 0;
+    };
+    std::map<std::string, Times> single;
+    std::map<std::string, Times> median;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * multiplier(run.time_unit);
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            const Times times{run.GetAdjustedRealTime() * multiplier(run.time_unit),
+                              run.GetAdjustedCPUTime() * multiplier(run.time_unit)};
+            if (run.run_type == Run::RT_Iteration)
+                single[run.run_name.str()] = times;
+            else if (run.aggregate_name == "median")
+                median[run.run_name.str()] = times;
+        }
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    Times of(const std::string &name) const
+    {
+        if (const auto it = median.find(name); it != median.end())
+            return it->second;
+        const auto it = single.find(name);
+        return it == single.end() ? Times{} : it->second;
     }
 
 private:
@@ -176,11 +197,15 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ours = reporter.nanoseconds["DecryptAndReadListeningTest"];
-    const double aes = reporter.nanoseconds["RawAes256Cbc"];
-    const double parse = reporter.nanoseconds["BareJsonParse"];
-    if (ours > 0 && aes + parse > 0)
-        std::printf("ratio ours / (raw AES + bare parse) = %.2f (target at most 1.5)\n", ours / (aes + parse));
+    const auto ours = reporter.of("DecryptAndReadListeningTest");
+    const auto aes = reporter.of("RawAes256Cbc");
+    const auto parse = reporter.of("BareJsonParse");
+    if (ours.wall > 0 && aes.wall + parse.wall > 0) {
+        std::printf("ratio ours / (raw AES + bare parse) = %.2f (target at most 1.5)\n",
+                    ours.wall / (aes.wall + parse.wall));
+        // Wall time counts the waits of a busy machine; CPU time is the work alone.
+        std::printf("same ratio by CPU time = %.2f\n", ours.cpu / (aes.cpu + parse.cpu));
+    }
     benchmark::Shutdown();
     return 0;
 }
