@@ -1,6 +1,8 @@
 // Decrypting and reading a whole Listening test (100 encrypted questions) next to its
 // floor: raw OpenSSL AES-256-CBC over the same ciphertexts plus a bare JSON parse of
 // the same plaintexts. Prints ours / (raw AES + bare parse); the target is at most 1.5.
+// By default each benchmark runs 9 times, interleaved at random, and the ratio is taken
+// from the medians; give --benchmark_repetitions to choose otherwise.
 #include "core/Settings.h"
 #include "core/crypto/DecryptData.h"
 
@@ -8,7 +10,9 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <map>
 
 using namespace quintavel::core;
@@ -194,7 +198,20 @@ private:
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // On a shared machine a single run of each benchmark, one after the other, meets
+    // different loads. Unless told otherwise, repeat them interleaved at random and
+    // take the medians.
+    std::vector<char *> args(argv, argv + argc);
+    const bool repetitionsGiven = std::any_of(args.begin() + 1, args.end(), [](const char *arg) {
+        return std::string_view(arg).starts_with("--benchmark_repetitions");
+    });
+    static char repetitions[] = "--benchmark_repetitions=9";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregatesOnly[] = "--benchmark_display_aggregates_only=true";
+    if (!repetitionsGiven)
+        args.insert(args.begin() + 1, {repetitions, interleaving, aggregatesOnly});
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto ours = reporter.of("DecryptAndReadListeningTest");
