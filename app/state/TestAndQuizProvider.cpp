@@ -128,6 +128,18 @@ void TestAndQuizProvider::initMainPlayer()
         isPlaying = false;
         emit changed();
     });
+
+    // A resumed test picks up the recording where the snapshot left it. The seek is not
+    // waited for; a snapshot without a readable position costs only a log line.
+    if (isResume) {
+        QString error = QStringLiteral("no audioRemain in the snapshot");
+        const auto position = cachedTest.audioRemain ? core::parseDuration(*cachedTest.audioRemain, &error)
+                                                     : std::nullopt;
+        if (position)
+            mainPlayerSeek(*position);
+        else
+            core::debugLog(QStringLiteral("Error loading audio source: ") + error);
+    }
 }
 
 void TestAndQuizProvider::mainPlayerPlay(const QString &url)

@@ -75,6 +75,9 @@ public:
     std::optional<QString> calculateScore(const nlohmann::ordered_json &scores) const;
 
     // Main audio. Every operation is a no-op while there is no player.
+    // A fresh player with its events followed; on a resumed test (isResume) it also seeks
+    // to cachedTest.audioRemain, logging "Error loading audio source: ..." when that has
+    // no readable position.
     void initMainPlayer();
     void mainPlayerPlay(const QString &url);
     void mainPlayerPause();

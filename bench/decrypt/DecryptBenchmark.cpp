@@ -1,6 +1,8 @@
 // Decrypting and reading a whole Listening test (100 encrypted questions) next to its
 // floor: raw OpenSSL AES-256-CBC over the same ciphertexts plus a bare JSON parse of
 // the same plaintexts. Prints ours / (raw AES + bare parse); the target is at most 1.5.
+// By default each benchmark runs 9 times, interleaved at random, and the ratio is taken
+// from the medians; give --benchmark_repetitions to choose otherwise.
 #include "core/Settings.h"
 #include "core/crypto/DecryptData.h"
 
@@ -8,7 +10,9 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <map>
 
 using namespace quintavel::core;
@@ -144,17 +148,38 @@ BENCHMARK(DecryptAndReadListeningTest);
 BENCHMARK(RawAes256Cbc);
 BENCHMARK(BareJsonParse);
 
-// Keeps each benchmark's time per iteration for the ratio.
+// Keeps each benchmark's time per iteration for the ratio: the median of the repetitions
+// when run with --benchmark_repetitions (steadier on a shared machine), else the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> nanoseconds;
+    struct Times {
+        double wall = 0;
+        double cpu = 0;
+    };
+    std::map<std::string, Times> single;
+    std::map<std::string, Times> median;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * multiplier(run.time_unit);
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            const Times times{run.GetAdjustedRealTime() * multiplier(run.time_unit),
+                              run.GetAdjustedCPUTime() * multiplier(run.time_unit)};
+            if (run.run_type == Run::RT_Iteration)
+                single[run.run_name.str()] = times;
+            else if (run.aggregate_name == "median")
+                median[run.run_name.str()] = times;
+        }
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    Times of(const std::string &name) const
+    {
+        if (const auto it = median.find(name); it != median.end())
+            return it->second;
+        const auto it = single.find(name);
+        return it == single.end() ? Times{} : it->second;
     }
 
 private:
@@ -173,14 +198,31 @@ private:
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // On a shared machine a single run of each benchmark, one after the other, meets
+    // different loads. Unless told otherwise, repeat them interleaved at random and
+    // take the medians.
+    std::vector<char *> args(argv, argv + argc);
+    const bool repetitionsGiven = std::any_of(args.begin() + 1, args.end(), [](const char *arg) {
+        return std::string_view(arg).starts_with("--benchmark_repetitions");
+    });
+    static char repetitions[] = "--benchmark_repetitions=9";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregatesOnly[] = "--benchmark_display_aggregates_only=true";
+    if (!repetitionsGiven)
+        args.insert(args.begin() + 1, {repetitions, interleaving, aggregatesOnly});
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ours = reporter.nanoseconds["DecryptAndReadListeningTest"];
-    const double aes = reporter.nanoseconds["RawAes256Cbc"];
-    const double parse = reporter.nanoseconds["BareJsonParse"];
-    if (ours > 0 && aes + parse > 0)
-        std::printf("ratio ours / (raw AES + bare parse) = %.2f (target at most 1.5)\n", ours / (aes + parse));
+    const auto ours = reporter.of("DecryptAndReadListeningTest");
+    const auto aes = reporter.of("RawAes256Cbc");
+    const auto parse = reporter.of("BareJsonParse");
+    if (ours.wall > 0 && aes.wall + parse.wall > 0) {
+        std::printf("ratio ours / (raw AES + bare parse) = %.2f (target at most 1.5)\n",
+                    ours.wall / (aes.wall + parse.wall));
+        // Wall time counts the waits of a busy machine; CPU time is the work alone.
+        std::printf("same ratio by CPU time = %.2f\n", ours.cpu / (aes.cpu + parse.cpu));
+    }
     benchmark::Shutdown();
     return 0;
 }

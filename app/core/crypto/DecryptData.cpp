@@ -8,7 +8,8 @@ namespace quintavel::core::decrypt_data {
 
 namespace {
 
-// The shared steps: decrypt, parse, build. `build` turns the parsed JSON into the record.
+// The shared steps: decrypt, parse, build. `build` turns the parsed JSON into the record;
+// the JSON is dropped afterwards, so a build may move values out of it.
 template <typename Build>
 auto decryptWith(std::string_view item, std::string_view iv, const QString &keyText, Build &&build)
     -> std::optional<std::invoke_result_t<Build &, Json &>>
@@ -38,7 +39,7 @@ std::optional<ActualTestTitleDataModel> decryptTestTitle(std::string_view item, 
 std::optional<ActualListeningQuestionDetailModel> decryptLCTest(std::string_view item, std::string_view iv)
 {
     return decryptWith(item, iv, keys().listening,
-                       [](Json &json) { return ActualListeningQuestionDetailModel::fromJson(json); });
+                       [](Json &json) { return ActualListeningQuestionDetailModel::fromJson(std::move(json)); });
 }
 
 std::optional<QuizTopSectionDataAndQuestionDetailsModel> decryptRCTest(std::string_view item, std::string_view iv,
@@ -47,12 +48,12 @@ std::optional<QuizTopSectionDataAndQuestionDetailsModel> decryptRCTest(std::stri
     const bool quiz = testId.contains(QLatin1String("Quiz"));
     return decryptWith(item, iv, keys().reading, [quiz](Json &json) {
         if (!quiz)
-            return QuizTopSectionDataAndQuestionDetailsModel::fromJson(json);
+            return QuizTopSectionDataAndQuestionDetailsModel::fromJson(std::move(json));
         if (!json.is_array())
             throw JsonReadError("a quiz section is " + std::string(json.type_name()) + ", expected a list");
         if (json.empty())
             throw JsonReadError("a quiz section list is empty");
-        return QuizTopSectionDataAndQuestionDetailsModel::fromJson(json.front());
+        return QuizTopSectionDataAndQuestionDetailsModel::fromJson(std::move(json.front()));
     });
 }
 
@@ -72,7 +73,7 @@ std::optional<FinishQuizModel> decryptFinishQuizModel(std::string_view item, std
 
 std::optional<Questions> decryptRCFavAnswer(std::string_view item, std::string_view iv, const QString &keyText)
 {
-    return decryptWith(item, iv, keyText, [](Json &json) { return Questions::fromJson(json); });
+    return decryptWith(item, iv, keyText, [](Json &json) { return Questions::fromJson(std::move(json)); });
 }
 
 std::optional<QString> favAnswerKey(const QString &part, const QString &testOrQuiz, const QString &testId)

@@ -66,9 +66,13 @@ QByteArray PayloadCipher::fromHex(std::string_view hex)
     return bytes;
 }
 
+namespace {
+
 // A table decoder: Qt's own decoder costs more than the AES and the JSON parse of an
 // item together. Standard alphabet; the padding may be left out; anything else fails.
-QByteArray PayloadCipher::fromBase64(std::string_view base64)
+// `Bytes` is QByteArray or std::string.
+template <typename Bytes>
+Bytes decodeBase64(std::string_view base64)
 {
     static const std::array<signed char, 256> table = [] {
         std::array<signed char, 256> t;
@@ -87,7 +91,8 @@ QByteArray PayloadCipher::fromBase64(std::string_view base64)
     if ((padding > 0 && base64.size() % 4 != 0) || length % 4 == 1)
         throw DecryptError("item is not Base64");
 
-    QByteArray bytes(qsizetype(length / 4 * 3 + (length % 4 ? length % 4 - 1 : 0)), Qt::Uninitialized);
+    Bytes bytes;
+    bytes.resize(static_cast<decltype(bytes.size())>(length / 4 * 3 + (length % 4 ? length % 4 - 1 : 0)));
     const auto *in = reinterpret_cast<const unsigned char *>(base64.data());
     char *out = bytes.data();
     int invalid = 0;
@@ -114,15 +119,17 @@ QByteArray PayloadCipher::fromBase64(std::string_view base64)
     return bytes;
 }
 
-std::string PayloadCipher::decrypt(const QByteArray &cipherText, const QByteArray &key, const QByteArray &iv,
-                                   Padding padding)
+// Decrypts `text` in its own buffer (OpenSSL allows input and output to be the same
+// memory) and cuts it to the plaintext: one buffer per item instead of two.
+std::string decryptInPlace(std::string text, const QByteArray &key, const QByteArray &iv,
+                           PayloadCipher::Padding padding)
 {
     const EVP_CIPHER *cipher = cipherFor(int(key.size()));
     if (!cipher)
         throw DecryptError("key must be 24 or 32 bytes, not " + std::to_string(key.size()));
     if (iv.size() != 16)
         throw DecryptError("IV must be 16 bytes, not " + std::to_string(iv.size()));
-    if (cipherText.isEmpty() || cipherText.size() % 16 != 0)
+    if (text.empty() || text.size() % 16 != 0)
         throw DecryptError("ciphertext is not a whole number of AES blocks");
 
     std::unique_ptr<EVP_CIPHER_CTX, ContextFree> context(EVP_CIPHER_CTX_new());
@@ -132,29 +139,39 @@ std::string PayloadCipher::decrypt(const QByteArray &cipherText, const QByteArra
     const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
     if (EVP_DecryptInit_ex2(context.get(), cipher, keyBytes, ivBytes, nullptr) != 1)
         throw DecryptError("cipher set-up failed");
-    if (padding == Padding::none)
+    if (padding == PayloadCipher::Padding::none)
         EVP_CIPHER_CTX_set_padding(context.get(), 0);
 
-    std::string plain(size_t(cipherText.size()) + 16, '\0');
-    auto *out = reinterpret_cast<unsigned char *>(plain.data());
+    auto *bytes = reinterpret_cast<unsigned char *>(text.data());
     int written = 0;
-    if (EVP_DecryptUpdate(context.get(), out, &written, reinterpret_cast<const unsigned char *>(cipherText.constData()),
-                          int(cipherText.size())) != 1)
+    if (EVP_DecryptUpdate(context.get(), bytes, &written, bytes, int(text.size())) != 1)
         throw DecryptError("decryption failed");
     int tail = 0;
-    if (EVP_DecryptFinal_ex(context.get(), out + written, &tail) != 1) {
+    if (EVP_DecryptFinal_ex(context.get(), bytes + written, &tail) != 1) {
         ERR_clear_error(); // the queue is per thread; leave it clean for the next item
         throw DecryptError("bad padding (wrong key or damaged item)");
     }
-    plain.resize(size_t(written + tail));
-    return plain;
+    text.resize(size_t(written + tail));
+    return text;
+}
+
+} // namespace
+
+QByteArray PayloadCipher::fromBase64(std::string_view base64)
+{
+    return decodeBase64<QByteArray>(base64);
+}
+
+std::string PayloadCipher::decrypt(const QByteArray &cipherText, const QByteArray &key, const QByteArray &iv,
+                                   Padding padding)
+{
+    return decryptInPlace(cipherText.toStdString(), key, iv, padding);
 }
 
 std::string PayloadCipher::decryptItem(std::string_view base64Item, std::string_view hexIv, const QByteArray &key)
 {
     const QByteArray iv = fromHex(hexIv);
-    const QByteArray cipherText = fromBase64(base64Item);
-    return decrypt(cipherText, key, iv);
+    return decryptInPlace(decodeBase64<std::string>(base64Item), key, iv, Padding::pkcs7);
 }
 
 } // namespace quintavel::core

@@ -2,22 +2,38 @@
 
 namespace quintavel::core {
 
-ActualListeningQuestionDetailModel ActualListeningQuestionDetailModel::fromJson(const Json &json)
+namespace {
+
+// `Source` is `const Json` (values copied) or `Json` (values moved out).
+template <typename Source>
+ActualListeningQuestionDetailModel read(Source &json)
 {
     using namespace json_fields;
     requireObject(json, "Listening question");
     ActualListeningQuestionDetailModel q;
-    q.choice = Choice::fromJson(member(json, "choice"));
-    q.questionContentID = member(json, "questionContentID");
-    q.title = member(json, "title");
-    q.imgURL = member(json, "imgURL");
-    q.questionText = member(json, "questionText");
-    q.correctChoice = member(json, "correctChoice");
-    q.correctChoiceIndex = member(json, "correctChoiceIndex");
-    q.answerScript = member(json, "answerScript");
-    q.questionAudio = member(json, "questionAudio");
-    q.quizFromTestAudio = member(json, "quizFromTestAudio");
+    q.choice = Choice::fromJson(take(json, "choice"));
+    q.questionContentID = take(json, "questionContentID");
+    q.title = take(json, "title");
+    q.imgURL = take(json, "imgURL");
+    q.questionText = take(json, "questionText");
+    q.correctChoice = take(json, "correctChoice");
+    q.correctChoiceIndex = take(json, "correctChoiceIndex");
+    q.answerScript = take(json, "answerScript");
+    q.questionAudio = take(json, "questionAudio");
+    q.quizFromTestAudio = take(json, "quizFromTestAudio");
     return q;
+}
+
+} // namespace
+
+ActualListeningQuestionDetailModel ActualListeningQuestionDetailModel::fromJson(const Json &json)
+{
+    return read(json);
+}
+
+ActualListeningQuestionDetailModel ActualListeningQuestionDetailModel::fromJson(Json &&json)
+{
+    return read(json);
 }
 
 } // namespace quintavel::core

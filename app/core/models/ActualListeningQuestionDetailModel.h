@@ -22,6 +22,8 @@ public:
 
     // The value must be an object with an object `choice`. Throws JsonReadError.
     static ActualListeningQuestionDetailModel fromJson(const Json &json);
+    // The same, moving the values out of `json`.
+    static ActualListeningQuestionDetailModel fromJson(Json &&json);
 };
 
 } // namespace quintavel::core

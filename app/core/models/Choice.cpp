@@ -2,16 +2,32 @@
 
 namespace quintavel::core {
 
-Choice Choice::fromJson(const Json &json)
+namespace {
+
+// `Source` is `const Json` (values copied) or `Json` (values moved out).
+template <typename Source>
+Choice read(Source &json)
 {
     using namespace json_fields;
     requireObject(json, "choice");
     Choice choice;
-    choice.A = member(json, "A");
-    choice.B = member(json, "B");
-    choice.C = member(json, "C");
-    choice.D = member(json, "D");
+    choice.A = take(json, "A");
+    choice.B = take(json, "B");
+    choice.C = take(json, "C");
+    choice.D = take(json, "D");
     return choice;
+}
+
+} // namespace
+
+Choice Choice::fromJson(const Json &json)
+{
+    return read(json);
+}
+
+Choice Choice::fromJson(Json &&json)
+{
+    return read(json);
 }
 
 Json Choice::toJson() const

@@ -15,6 +15,8 @@ public:
 
     // The value must be an object; absent keys read as null. Throws JsonReadError.
     static Choice fromJson(const Json &json);
+    // The same, moving the values out of `json`.
+    static Choice fromJson(Json &&json);
     Json toJson() const;
 };
 

@@ -32,6 +32,14 @@ const Json &member(const Json &object, const char *key)
     return it == object.end() ? nullValue() : *it;
 }
 
+Json take(Json &object, const char *key)
+{
+    if (!object.is_object())
+        return Json();
+    const auto it = object.find(key);
+    return it == object.end() ? Json() : std::move(*it);
+}
+
 void requireObject(const Json &value, const char *what)
 {
     if (!value.is_object())

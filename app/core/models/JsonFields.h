@@ -24,6 +24,12 @@ namespace json_fields {
 // The member's value, or a null value when the key is absent.
 const Json &member(const Json &object, const char *key);
 
+// The member's value for a record to keep. From a const object it is the member itself
+// (the record copies it); from an object the caller hands over, it is moved out, which
+// spares copying every text of a decrypted payload.
+inline const Json &take(const Json &object, const char *key) { return member(object, key); }
+Json take(Json &object, const char *key);
+
 // The value must be a JSON object (`what` names it in the error).
 void requireObject(const Json &value, const char *what);
 

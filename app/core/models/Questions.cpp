@@ -2,30 +2,46 @@
 
 namespace quintavel::core {
 
-Questions Questions::fromJson(const Json &json)
+namespace {
+
+// `Source` is `const Json` (values copied) or `Json` (values moved out).
+template <typename Source>
+Questions read(Source &json)
 {
     using namespace json_fields;
     requireObject(json, "question");
     Questions q;
-    q.choice = Choice::fromJson(member(json, "choice"));
-    q.quizContentID = member(json, "quizContentID");
-    q.title = member(json, "title");
-    q.imgURL = member(json, "imgURL");
-    q.questionAudio = member(json, "questionAudio");
-    q.correctChoice = member(json, "correctChoice");
-    q.correctChoiceIndex = member(json, "correctChoiceIndex");
-    q.answerScript = member(json, "answerScript");
-    q.quizQuestion = member(json, "quizQuestion");
-    q.questionDescription = member(json, "questionDescription");
-    q.imgURL1 = member(json, "imgURL1");
-    q.imgURL2 = member(json, "imgURL2");
-    q.imgURL3 = member(json, "imgURL3");
-    q.thaiImgURL1 = member(json, "thaiImgURL1");
-    q.thaiImgURL2 = member(json, "thaiImgURL2");
-    q.thaiImgURL3 = member(json, "thaiImgURL3");
-    q.quesionNumber = member(json, "quesionNumber");
-    q.quizFromTestAudio = member(json, "quizFromTestAudio");
+    q.choice = Choice::fromJson(take(json, "choice"));
+    q.quizContentID = take(json, "quizContentID");
+    q.title = take(json, "title");
+    q.imgURL = take(json, "imgURL");
+    q.questionAudio = take(json, "questionAudio");
+    q.correctChoice = take(json, "correctChoice");
+    q.correctChoiceIndex = take(json, "correctChoiceIndex");
+    q.answerScript = take(json, "answerScript");
+    q.quizQuestion = take(json, "quizQuestion");
+    q.questionDescription = take(json, "questionDescription");
+    q.imgURL1 = take(json, "imgURL1");
+    q.imgURL2 = take(json, "imgURL2");
+    q.imgURL3 = take(json, "imgURL3");
+    q.thaiImgURL1 = take(json, "thaiImgURL1");
+    q.thaiImgURL2 = take(json, "thaiImgURL2");
+    q.thaiImgURL3 = take(json, "thaiImgURL3");
+    q.quesionNumber = take(json, "quesionNumber");
+    q.quizFromTestAudio = take(json, "quizFromTestAudio");
     return q;
+}
+
+} // namespace
+
+Questions Questions::fromJson(const Json &json)
+{
+    return read(json);
+}
+
+Questions Questions::fromJson(Json &&json)
+{
+    return read(json);
 }
 
 Json Questions::toJson() const

@@ -34,6 +34,8 @@ public:
 
     // The value must be an object with an object `choice`. Throws JsonReadError.
     static Questions fromJson(const Json &json);
+    // The same, moving the values out of `json`.
+    static Questions fromJson(Json &&json);
     Json toJson() const;
 
     QString titleText() const { return json_fields::textOrEmpty(title); }

@@ -17,6 +17,8 @@ public:
     // The value must be an object whose `quizDetails` is a list of question objects.
     // Throws JsonReadError.
     static QuizTopSectionDataAndQuestionDetailsModel fromJson(const Json &json);
+    // The same, moving the values out of `json`.
+    static QuizTopSectionDataAndQuestionDetailsModel fromJson(Json &&json);
     // Each element of `quizDetails`, in order, through Questions::fromJson.
     static std::vector<Questions> parseQuestions(const Json &json);
 

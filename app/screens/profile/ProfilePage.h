@@ -4,7 +4,7 @@
 
 namespace quintavel::screens {
 
-// The Profile tab.
+// The Profile tab: the signed-in learner as the preferences store holds them.
 class ProfilePage : public QWidget {
     Q_OBJECT
 public:

@@ -28,6 +28,13 @@ const std::map<std::string, std::function<void(const Json &)>> kReaders = {
     {"finished", [](const Json &j) { FinishQuizModel::fromJson(j); }},
 };
 
+// The records a decrypted payload is read into by moving its values out: the same rules.
+const std::map<std::string, std::function<void(Json &&)>> kMovingReaders = {
+    {"question", [](Json &&j) { Questions::fromJson(std::move(j)); }},
+    {"section", [](Json &&j) { QuizTopSectionDataAndQuestionDetailsModel::fromJson(std::move(j)); }},
+    {"listening", [](Json &&j) { ActualListeningQuestionDetailModel::fromJson(std::move(j)); }},
+};
+
 const char *const kAttempt =
     R"({"timeUse":{"timeUse":null,"userOnTime":"","expectedTime":null},"timestamp":"1","lisofanswer":[],"lisofscore":[]})";
 
@@ -82,6 +89,13 @@ TEST(RecordReading, FollowsTheFieldTypes)
             EXPECT_NO_THROW(kReaders.at(c.record)(json)) << c.record << " " << c.json;
         else
             EXPECT_THROW(kReaders.at(c.record)(json), JsonReadError) << c.record << " " << c.json;
+        const auto moving = kMovingReaders.find(c.record);
+        if (moving == kMovingReaders.end())
+            continue;
+        if (c.readable)
+            EXPECT_NO_THROW(moving->second(Json(json))) << "moving " << c.record << " " << c.json;
+        else
+            EXPECT_THROW(moving->second(Json(json)), JsonReadError) << "moving " << c.record << " " << c.json;
     }
 }
 
@@ -117,6 +131,12 @@ TEST(RecordReading, KeepsValuesAndWritesThemBack)
     expected.erase("imgText1");
     EXPECT_EQ(q.toJson(), expected);
     EXPECT_EQ(q.toJson().dump(), expected.dump()) << "fields keep their order";
+
+    // Moving the values out of the parsed section keeps every one of them.
+    const auto moved = QuizTopSectionDataAndQuestionDetailsModel::fromJson(Json(section));
+    ASSERT_EQ(moved.quizDetails.size(), 1u);
+    EXPECT_EQ(moved.quizDetails[0].toJson().dump(), expected.dump());
+    EXPECT_EQ(moved.audioLinkNoDirection, "nil");
 
     const auto record = FinishQuizModel::fromJson(Json::parse(finished(kAttempt)));
     EXPECT_EQ(record.toJson(), Json::parse(finished(kAttempt)));

@@ -180,3 +180,50 @@ TEST_F(TestAndQuizProviderTest, DisposedPlayerIsGoneUntilTheNextInit)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
 }
+
+TEST_F(TestAndQuizProviderTest, ResumedTestSeeksToTheSnapshotsAudioPosition)
+{
+    struct Case {
+        const char *name;
+        bool isResume;
+        std::optional<QString> audioRemain;
+        QStringList calls; // what the new player was asked to do
+        bool logged;       // "Error loading audio source: ..."
+    };
+    const Case cases[] = {
+        {"resumed", true, "0:12:34.500000", {"seek 754500"}, false},
+        {"resumed with hours", true, "1:02:03.250000", {"seek 3723250"}, false},
+        {"resumed at the zero position", true, "0:00:00.000000", {"seek 0"}, false},
+        {"fresh start", false, "0:12:34.500000", {}, false},
+        {"no position stored", true, std::nullopt, {}, true},
+        {"position not a time", true, "0:1x:34.5", {}, true},
+        {"empty position", true, "", {}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestAndQuizProvider provider;
+        provider.isResume = c.isResume;
+        provider.cachedTest.title = "Listening Test 1";
+        provider.cachedTest.audioRemain = c.audioRemain;
+        QStringList log;
+        core::DebugLog::Listen listen([&](const QString &line) { log << line; });
+
+        provider.initMainPlayer();
+        FakeAudioPlayer *player = audio.last();
+        ASSERT_EQ(provider.mainPlayer, player);
+        EXPECT_EQ(player->calls, c.calls);
+        if (c.logged) {
+            ASSERT_EQ(log.size(), 1);
+            EXPECT_TRUE(log.first().startsWith("Error loading audio source: ")) << log.first().toStdString();
+            EXPECT_GT(log.first().size(), QStringLiteral("Error loading audio source: ").size()); // says why
+        } else {
+            EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
+        }
+
+        // A failed seek does not stop the player from being followed.
+        QSignalSpy notified(&provider, &TestAndQuizProvider::changed);
+        player->sendDuration(600'000);
+        EXPECT_EQ(provider.audioDuration, 600s);
+        EXPECT_EQ(notified.count(), 1);
+    }
+}
