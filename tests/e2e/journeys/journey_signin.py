@@ -19,6 +19,7 @@ def body(server, app):
 
     app.press("Profile")
     app.gone("กรุณาเข้าสู่ระบบก่อน")
+    app.find(contains="Somchai Learner")
     app.shot("profile-signed-in")
 
 
