@@ -11,13 +11,13 @@ namespace quintavel::ui {
 
 namespace {
 
-struct RoleSpec {
+struct RoleMetrics {
     int weight;
     int size;
     bool underline;
 };
 
-RoleSpec spec(TextRole role)
+RoleMetrics metrics(TextRole role)
 {
     switch (role) {
     case TextRole::DisplayLarge: return {700, 30, false};
@@ -72,12 +72,12 @@ bool Theme::install(QApplication &app)
     return loaded;
 }
 
-int Theme::pixelSize(TextRole role) { return spec(role).size; }
-int Theme::weight(TextRole role) { return spec(role).weight; }
+int Theme::pixelSize(TextRole role) { return metrics(role).size; }
+int Theme::weight(TextRole role) { return metrics(role).weight; }
 
 QFont Theme::font(TextRole role)
 {
-    const RoleSpec s = spec(role);
+    const RoleMetrics s = metrics(role);
     QFont f(family);
     f.setPixelSize(s.size);
     f.setWeight(qtWeight(s.weight));

@@ -19,7 +19,7 @@ RequestKey blanksRemoved(const char *name) { return {name, ValueFrom::caller, {}
 RequestKey stored(const char *name, const QString &key) { return {name, ValueFrom::stored, key}; }
 RequestKey asText(const char *name, const QString &key) { return {name, ValueFrom::storedAsText, key}; }
 
-std::vector<EndpointSpec> buildTable()
+std::vector<EndpointRule> buildTable()
 {
     constexpr auto content = Server::content;
     constexpr auto web = Server::webSite;
@@ -89,13 +89,13 @@ std::vector<EndpointSpec> buildTable()
 
 } // namespace
 
-const std::vector<EndpointSpec> &Endpoints::all()
+const std::vector<EndpointRule> &Endpoints::all()
 {
-    static const std::vector<EndpointSpec> table = buildTable();
+    static const std::vector<EndpointRule> table = buildTable();
     return table;
 }
 
-const EndpointSpec &Endpoints::spec(Endpoint endpoint)
+const EndpointRule &Endpoints::rule(Endpoint endpoint)
 {
     // The table lists the endpoints in the enumeration's order.
     return all().at(size_t(endpoint));
@@ -103,7 +103,7 @@ const EndpointSpec &Endpoints::spec(Endpoint endpoint)
 
 QUrl Endpoints::url(Endpoint endpoint, const QString &pathSuffix)
 {
-    const EndpointSpec &s = spec(endpoint);
+    const EndpointRule &s = rule(endpoint);
     const core::Settings &settings = core::Settings::current();
     const QString &base = s.server == Server::content ? settings.contentServerAddress : settings.webSiteAddress;
     return QUrl(base + QString::fromLatin1(s.path) + pathSuffix);
@@ -111,7 +111,7 @@ QUrl Endpoints::url(Endpoint endpoint, const QString &pathSuffix)
 
 QString Endpoints::failureLine(Endpoint endpoint, const QString &error)
 {
-    switch (spec(endpoint).log) {
+    switch (rule(endpoint).log) {
     case FailureLog::errorPrefix:
         return QStringLiteral("error ") + error;
     case FailureLog::clientLabel:
@@ -126,7 +126,7 @@ QString Endpoints::failureLine(Endpoint endpoint, const QString &error)
 
 void Endpoints::logFailure(Endpoint endpoint, const QString &error)
 {
-    if (spec(endpoint).log != FailureLog::none)
+    if (rule(endpoint).log != FailureLog::none)
         core::debugLog(failureLine(endpoint, error));
 }
 

@@ -67,7 +67,7 @@ struct RequestKey {
     const char *wrapIn = nullptr; // the value is sent as {wrapIn: value}
 };
 
-struct EndpointSpec {
+struct EndpointRule {
     Endpoint endpoint;
     int number;       // the request's number in the server documentation
     Server server;
@@ -79,8 +79,8 @@ struct EndpointSpec {
 // The table of all endpoints: paths, request keys in order, value sources, log forms.
 class Endpoints {
 public:
-    static const EndpointSpec &spec(Endpoint endpoint);
-    static const std::vector<EndpointSpec> &all();
+    static const EndpointRule &rule(Endpoint endpoint);
+    static const std::vector<EndpointRule> &all();
 
     // Server address from the settings + path + suffix.
     static QUrl url(Endpoint endpoint, const QString &pathSuffix = {});

@@ -20,20 +20,20 @@ QCoro::Task<Json> RequestBuilder::asText(QString key)
 
 QCoro::Task<Json> RequestBuilder::build(Endpoint endpoint, Json arguments)
 {
-    const EndpointSpec &spec = Endpoints::spec(endpoint);
+    const EndpointRule &rule = Endpoints::rule(endpoint);
     if (arguments.is_null())
         arguments = Json::object();
     if (!arguments.is_object())
         throw RequestError("request values must be an object");
     for (const auto &[name, value] : arguments.items()) {
-        const bool known = std::any_of(spec.keys.begin(), spec.keys.end(),
+        const bool known = std::any_of(rule.keys.begin(), rule.keys.end(),
                                        [&name](const RequestKey &key) { return name == key.name; });
         if (!known)
-            throw RequestError("\"" + name + "\" is not a request key of " + spec.path);
+            throw RequestError("\"" + name + "\" is not a request key of " + rule.path);
     }
 
     Json request = Json::object();
-    for (const RequestKey &key : spec.keys) {
+    for (const RequestKey &key : rule.keys) {
         Json value;
         const auto given = arguments.find(key.name);
         if (given != arguments.end()) {
@@ -43,7 +43,7 @@ QCoro::Task<Json> RequestBuilder::build(Endpoint endpoint, Json arguments)
         } else if (key.from == ValueFrom::storedAsText) {
             value = co_await asText(key.preference);
         } else {
-            throw RequestError(std::string("\"") + key.name + "\" is missing for " + spec.path);
+            throw RequestError(std::string("\"") + key.name + "\" is missing for " + rule.path);
         }
         if (key.removeBlanks && value.is_string()) {
             std::string text = value.get<std::string>();
