@@ -10,6 +10,7 @@
 #include "ui/Navigator.h"
 #include "ui/NetworkImage.h"
 #include "ui/Spinner.h"
+#include "ui/ScrollColumn.h"
 #include "ui/Theme.h"
 
 #include <QLabel>
@@ -29,12 +30,7 @@ TestDetailSection::TestDetailSection(const core::ActualTestTitleDataModel &entry
     : QScrollArea(parent), m_entry(entry)
 {
     setObjectName("TestDetailSection");
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    auto *content = new QWidget;
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(ui::Spacing::l, ui::Spacing::m, ui::Spacing::l, ui::Spacing::l);
-    layout->setSpacing(ui::Spacing::m);
+    auto *layout = ui::scrollColumn(this);
 
     auto *cover = new ui::NetworkImage(QUrl(entry.imageLink.value_or(QString())), QStringLiteral("No Image"));
     cover->setObjectName("testCover");
@@ -59,7 +55,6 @@ TestDetailSection::TestDetailSection(const core::ActualTestTitleDataModel &entry
     m_actionLayout->addWidget(new ui::Spinner(m_actionArea), 0, Qt::AlignHCenter);
     layout->addWidget(m_actionArea);
     layout->addStretch();
-    setWidget(content);
 
     checkSession();
 }

@@ -8,6 +8,7 @@
 #include "ui/AlertDialog.h"
 #include "ui/CardButton.h"
 #include "ui/Navigator.h"
+#include "ui/ScrollColumn.h"
 #include "ui/Theme.h"
 
 #include <QPushButton>
@@ -36,12 +37,7 @@ TestRecordCollectionView::TestRecordCollectionView(const core::ActualTestTitleDa
     : QScrollArea(parent), m_entry(entry), m_records(std::move(records))
 {
     setObjectName("TestRecordCollectionView");
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    auto *content = new QWidget;
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(ui::Spacing::l, ui::Spacing::m, ui::Spacing::l, ui::Spacing::l);
-    layout->setSpacing(ui::Spacing::m);
+    auto *layout = ui::scrollColumn(this);
 
     if (m_records.isEmpty()) {
         // An empty list, said plainly, so the learner does not wait for cards.
@@ -68,7 +64,6 @@ TestRecordCollectionView::TestRecordCollectionView(const core::ActualTestTitleDa
         layout->addWidget(card);
     }
     layout->addStretch();
-    setWidget(content);
 }
 
 QString TestRecordCollectionView::savingMoment(const std::optional<QString> &timestamp)

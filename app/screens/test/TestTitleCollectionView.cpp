@@ -9,6 +9,7 @@
 #include "ui/CardGrid.h"
 #include "ui/Navigator.h"
 #include "ui/NetworkImage.h"
+#include "ui/ScrollColumn.h"
 #include "ui/Theme.h"
 
 #include <QLabel>
@@ -21,12 +22,7 @@ TestTitleCollectionView::TestTitleCollectionView(std::vector<core::ActualTestTit
     : QScrollArea(parent), m_entries(std::move(entries))
 {
     setObjectName("TestTitleCollectionView");
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    auto *content = new QWidget;
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(ui::Spacing::l, ui::Spacing::m, ui::Spacing::l, ui::Spacing::l);
-    layout->setSpacing(ui::Spacing::m);
+    auto *layout = ui::scrollColumn(this);
     auto *grid = new ui::CardGrid;
     layout->addWidget(grid);
     for (const auto &entry : m_entries) {
@@ -45,7 +41,6 @@ TestTitleCollectionView::TestTitleCollectionView(std::vector<core::ActualTestTit
         grid->addCard(card);
     }
     layout->addStretch();
-    setWidget(content);
 }
 
 QCoro::Task<void> TestTitleCollectionView::open(core::ActualTestTitleDataModel entry)

@@ -1,6 +1,7 @@
 #include "screens/test_section/ListeningTopBar.h"
 
 #include "core/DebugLog.h"
+#include "screens/test_section/SubmitButton.h"
 #include "screens/test_section/TestSubmission.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
@@ -65,17 +66,7 @@ ListeningTopBar::ListeningTopBar(const QStringList &audioLinks, QWidget *parent)
                                  Qt::black, 30);
     row->addWidget(m_close);
     row->addSpacing(15);
-    m_submit = new QPushButton(QStringLiteral("submit"), this);
-    m_submit->setObjectName(QStringLiteral("submitButton"));
-    m_submit->setAccessibleName(QStringLiteral("submit"));
-    m_submit->setFixedSize(100, 40);
-    m_submit->setCursor(Qt::PointingHandCursor);
-    m_submit->setFont(ui::Theme::font(ui::TextRole::LabelSmall));
-    m_submit->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 20px; }"
-                                           "QPushButton:hover { background: %2; }"
-                                           "QPushButton:focus { border: 3px solid %3; }")
-                                .arg(ui::Colors::primary.name(), ui::Colors::primaryDark.name(),
-                                     ui::Colors::primaryLight.name()));
+    m_submit = new SubmitButton(this);
     row->addWidget(m_submit);
     row->addStretch(1);
     m_speed = new ui::IconButton(QStringLiteral("cog"), QStringLiteral("speed"), QStringLiteral("speedButton"), this,
