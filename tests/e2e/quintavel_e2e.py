@@ -126,8 +126,20 @@ class App:
             time.sleep(0.3)
         raise AssertionError("the app did not appear in the accessibility tree")
 
+    def peak_memory_kib(self):
+        """The process's high-water mark of resident memory so far (VmHWM), in KiB."""
+        with open("/proc/%d/status" % self.process.pid) as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        return 0
+
     def quit(self):
         if self.process:
+            record = os.environ.get("QUINTAVEL_E2E_PEAK_RSS")
+            if record:  # the memory benchmark collects one figure per run of the app
+                with open(record, "a") as f:
+                    f.write("%d\n" % self.peak_memory_kib())
             self.process.terminate()
             self.process.wait(10)
             self.process = None
