@@ -9,6 +9,7 @@
 #include "state/Providers.h"
 #include "ui/Navigator.h"
 #include "ui/Responsive.h"
+#include "ui/KeyboardPress.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -22,8 +23,10 @@ MyApp::MyApp(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MyApp"));
     setAttribute(Qt::WA_StyledBackground);
-    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         ui::Theme::install(*app);
+        ui::KeyboardPress::install(*app);
+    }
     setUpTaskbarButton();
 
     // Screens size themselves from the window, so it is known before the first one.

@@ -83,6 +83,8 @@ int AlertDialog::addAction(const QString &text, std::function<void()> onPressed,
         button->setProperty("variant", "primary");
     m_actions->addWidget(button);
     m_buttons << button;
+    if (!onPressed && closes)
+        m_cancelAction = index;
     connect(button, &QPushButton::clicked, this, [this, index, closes, onPressed = std::move(onPressed)] {
         // Close first: an action that opens a screen or another dialog finds this one gone.
         auto callback = onPressed;
@@ -92,6 +94,14 @@ int AlertDialog::addAction(const QString &text, std::function<void()> onPressed,
             callback();
     });
     return index;
+}
+
+void AlertDialog::escapePressed()
+{
+    if (isBarrierDismissible() || m_cancelAction < 0)
+        ModalOverlay::escapePressed();
+    else
+        m_buttons.at(m_cancelAction)->click();
 }
 
 QPushButton *AlertDialog::actionButton(int index) const

@@ -40,6 +40,9 @@ public:
 protected:
     QRect panelGeometry() const override;
     QWidget *panel() const override { return m_panel; }
+    // Escape dismisses a dismissible dialog; on one that is not, it presses the action that
+    // only closes (its "cancel"), if there is one.
+    void escapePressed() override;
 
 private:
     QWidget *m_panel;
@@ -47,6 +50,7 @@ private:
     QBoxLayout *m_actions;
     QList<QPushButton *> m_buttons;
     int m_maxWidth = 560;
+    int m_cancelAction = -1;
 };
 
 } // namespace quintavel::ui

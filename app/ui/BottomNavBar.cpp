@@ -27,15 +27,6 @@ void BottomNavItem::setSelected(bool selected)
     update();
 }
 
-void BottomNavItem::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        animateClick();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
-}
-
 void BottomNavItem::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -46,15 +46,6 @@ int EntryCard::heightForWidth(int width) const
 QSize EntryCard::sizeHint() const { return {480, heightForWidth(480)}; }
 QSize EntryCard::minimumSizeHint() const { return {240, kMinHeight + kShadow}; }
 
-void EntryCard::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        animateClick();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
-}
-
 void EntryCard::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

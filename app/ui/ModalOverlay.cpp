@@ -2,6 +2,7 @@
 
 #include "ui/Theme.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoro/QCoroSignal>
 #include <QKeyEvent>
@@ -10,10 +11,40 @@
 
 namespace quintavel::ui {
 
+namespace {
+
+// Assistive technology sees an overlay as a modal dialog, so a screen reader keeps to
+// it and leaves the screen under the barrier alone, as the keyboard does.
+class ModalOverlayAccessible : public QAccessibleWidget {
+public:
+    explicit ModalOverlayAccessible(QWidget *overlay) : QAccessibleWidget(overlay, QAccessible::Dialog) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.modal = true;
+        return s;
+    }
+};
+
+QAccessibleInterface *modalOverlayAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(ModalOverlay::staticMetaObject.className()) && object->isWidgetType())
+        return new ModalOverlayAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ModalOverlay::ModalOverlay(QWidget *context, bool barrierDismissible)
     : QWidget(context ? context->window() : nullptr), m_host(context ? context->window() : nullptr),
       m_dismissible(barrierDismissible)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(modalOverlayAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::StrongFocus);
     hide();
@@ -116,13 +147,19 @@ void ModalOverlay::mousePressEvent(QMouseEvent *event)
 void ModalOverlay::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        // Only the top overlay answers; a non-dismissible one keeps its place.
-        if (m_dismissible)
-            dismiss();
+        // Only the top overlay answers.
+        escapePressed();
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ModalOverlay::escapePressed()
+{
+    // A non-dismissible overlay keeps its place.
+    if (m_dismissible)
+        dismiss();
 }
 
 bool ModalOverlay::eventFilter(QObject *watched, QEvent *event)

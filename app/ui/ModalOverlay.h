@@ -49,6 +49,8 @@ protected:
     virtual QRect panelGeometry() const = 0;
     virtual QWidget *panel() const = 0;
     virtual void opening() {}
+    // Escape on the overlay: dismisses it when dismissible.
+    virtual void escapePressed();
 
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

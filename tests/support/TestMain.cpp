@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 
 #include "core/PreferencesStore.h"
+#include "ui/KeyboardPress.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -24,5 +25,6 @@ int main(int argc, char *argv[])
     QTemporaryDir storage;
     quintavel::core::PreferencesStore::setStorageFile(storage.filePath(QStringLiteral("preferences.ini")));
     quintavel::ui::Theme::install(application);
+    quintavel::ui::KeyboardPress::install(application);
     return RUN_ALL_TESTS();
 }

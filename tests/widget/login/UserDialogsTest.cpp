@@ -119,9 +119,16 @@ TEST_F(UserDialogsTest, SignInDialogRunsTheReasonIntoItsLastPhrase)
               QStringLiteral("เหตุผลคือ Fail : Login Time Out Please Login Again / โปรดติดต่อแอดมิน"));
     EXPECT_FALSE(dialog->isBarrierDismissible());
     window.screenshot(QStringLiteral("login-dialog"));
+    // Escape is the keyboard's "ปิด": the dialog closes and the screen stays.
+    QPointer<ui::ModalOverlay> closing(dialog);
     QTest::keyClick(dialog, Qt::Key_Escape);
-    EXPECT_TRUE(dialog->isOpen());
+    EXPECT_TRUE(closing.isNull() || !closing->isOpen());
+    EXPECT_EVENTUALLY(shown.isReady());
+    EXPECT_EQ(window.navigator->top(), screen);
 
+    shown = CheckUserService::showLoginDialog(screen, reason);
+    dialog = topOverlay(screen);
+    ASSERT_NE(dialog, nullptr);
     QPointer<ui::ModalOverlay> guard(dialog);
     QTest::mouseClick(visibleButton(dialog, QStringLiteral("ลอคอิน")), Qt::LeftButton);
     EXPECT_TRUE(guard.isNull() || !guard->isOpen());

@@ -12,7 +12,11 @@
 #include "ui/Spinner.h"
 #include "ui/TopBar.h"
 #include "ui/IconButton.h"
+#include "ui/HomeCollectionView.h"
+#include "ui/PillButton.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
 #include <QLabel>
@@ -149,16 +153,24 @@ TEST(AlertDialog, LivesInsideTheWindowAndReturnsTheChosenActionAfterClosing)
 struct DismissCase {
     bool dismissible;
     bool byEscape;
+    bool hasCancel;   // an action that only closes the dialog
+    int expected;     // the result, or -99 while the dialog stays open
 };
 
 class AlertDialogDismiss : public ::testing::TestWithParam<DismissCase> {};
 
-TEST_P(AlertDialogDismiss, BarrierTapAndEscapeCloseOnlyADismissibleDialog)
+// A tap on the barrier or Escape closes a dismissible dialog. A dialog that is not
+// dismissible stays for a tap; Escape presses its cancelling action when it has one, as
+// the keyboard's way out, and otherwise leaves it open.
+TEST_P(AlertDialogDismiss, BarrierTapAndEscape)
 {
     const DismissCase c = GetParam();
     Window w;
     auto *dialog = new AlertDialog(w.home, QStringLiteral("Title"), nullptr, c.dismissible);
-    dialog->addAction(QStringLiteral("ปิด"));
+    bool confirmed = false;
+    dialog->addAction(QStringLiteral("ตกลง"), [&] { confirmed = true; });
+    if (c.hasCancel)
+        dialog->addAction(QStringLiteral("ยกเลิก"));
     QPointer<AlertDialog> guard(dialog);
     int result = -99;
     QObject::connect(dialog, &AlertDialog::finished, [&](int r) { result = r; });
@@ -169,25 +181,27 @@ TEST_P(AlertDialogDismiss, BarrierTapAndEscapeCloseOnlyADismissibleDialog)
     } else {
         // A tap on the barrier, well outside the centred card.
         QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5));
-        // A tap on the card never dismisses.
     }
-    if (c.dismissible) {
-        EXPECT_EQ(result, ModalOverlay::kDismissed);
-    } else {
-        EXPECT_EQ(result, -99);
+    EXPECT_EQ(result, c.expected);
+    EXPECT_FALSE(confirmed);
+    if (c.expected == -99) {
         ASSERT_TRUE(guard);
         EXPECT_TRUE(guard->isOpen());
-        QTest::mouseClick(buttonWithText(dialog, QStringLiteral("ปิด")), Qt::LeftButton);
-        EXPECT_EQ(result, 0);
+    } else {
+        EXPECT_EVENTUALLY(guard.isNull());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AlertDialogDismiss,
-                         ::testing::Values(DismissCase{true, false}, DismissCase{true, true},
-                                           DismissCase{false, false}, DismissCase{false, true}));
+                         ::testing::Values(DismissCase{true, false, true, ModalOverlay::kDismissed},
+                                           DismissCase{true, true, true, ModalOverlay::kDismissed},
+                                           DismissCase{false, false, true, -99},
+                                           DismissCase{false, true, true, 1},
+                                           DismissCase{false, true, false, -99}));
 
 TEST(AlertDialog, TapOnTheCardDoesNotDismissAndTabStaysInside)
 {
+    // Assistive technology is told the same: a modal dialog, named by its title.
     Window w;
     auto *underneath = new QPushButton(QStringLiteral("under"), w.home);
     underneath->show();
@@ -202,6 +216,62 @@ TEST(AlertDialog, TapOnTheCardDoesNotDismissAndTabStaysInside)
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+    }
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(dialog);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Dialog);
+    EXPECT_TRUE(accessible->state().modal);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Title"));
+}
+
+// Enter presses the focused button of any kind, as space does; nothing else answers it.
+TEST(KeyboardPress, EnterPressesOnlyTheFocusedEnabledButton)
+{
+    Window w;
+    auto *pill = new PillButton(QStringLiteral("pill"), Qt::blue, w.home);
+    auto *card = new EntryCard(QStringLiteral("card"), QStringLiteral("home"), Qt::blue, w.home);
+    auto *icon = new IconButton(QStringLiteral("close"), QStringLiteral("close"), QStringLiteral("closeButton"), w.home);
+    auto *plain = new QPushButton(QStringLiteral("plain"), w.home);
+    auto *other = new QPushButton(QStringLiteral("other"), w.home);
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{pill, card, icon, plain, other})
+        button->show();
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+
+    struct Case {
+        QAbstractButton *button;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool enabled;
+        bool pressed;
+    };
+    const std::vector<Case> cases{
+        {pill, Qt::Key_Return, {}, true, true},
+        {card, Qt::Key_Enter, Qt::KeypadModifier, true, true},
+        {icon, Qt::Key_Return, {}, true, true},
+        {plain, Qt::Key_Space, {}, true, true},
+        {plain, Qt::Key_Return, Qt::ShiftModifier, true, false},
+        {pill, Qt::Key_Return, {}, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button->accessibleName().toStdString() + " " + std::to_string(c.key));
+        int pressed = 0, otherPressed = 0;
+        auto a = QObject::connect(c.button, &QAbstractButton::clicked, [&] { ++pressed; });
+        auto b = QObject::connect(other, &QAbstractButton::clicked, [&] { ++otherPressed; });
+        c.button->setEnabled(true);
+        c.button->setFocus();
+        c.button->setEnabled(c.enabled);
+        QWidget *target = c.enabled ? c.button : w.window.get();
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers), release(QEvent::KeyRelease, c.key, c.modifiers);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+        EXPECT_EVENTUALLY_EQ_WITHIN(pressed, c.pressed ? 1 : 0, 1000);
+        QTest::qWait(c.pressed ? 0 : 300); // an animated press lands after 100 ms
+        EXPECT_EQ(pressed, c.pressed ? 1 : 0);
+        EXPECT_EQ(otherPressed, 0);
+        QObject::disconnect(a);
+        QObject::disconnect(b);
+        c.button->setEnabled(true);
     }
 }
 

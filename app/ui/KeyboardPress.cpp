@@ -1,0 +1,32 @@
+#include "ui/KeyboardPress.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace quintavel::ui {
+
+void KeyboardPress::install(QApplication &app)
+{
+    if (app.findChild<KeyboardPress *>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    app.installEventFilter(new KeyboardPress(&app));
+}
+
+bool KeyboardPress::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->isAutoRepeat() ||
+        (key->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    // Only the focused button itself: the event is delivered to the focus widget first.
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    if (!button || button != QApplication::focusWidget() || !button->isEnabled() || !button->isVisible())
+        return false;
+    button->animateClick();
+    return true;
+}
+
+} // namespace quintavel::ui
