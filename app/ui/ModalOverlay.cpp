@@ -85,18 +85,30 @@ void ModalOverlay::open()
         update();
     });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void ModalOverlay::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // On opening, and again when an overlay that stepped aside for a screen shows again:
+    // the keyboard belongs to the overlay on top.
+    if (m_open)
+        focusFirstControl();
+}
+
+void ModalOverlay::focusFirstControl()
+{
+    // The first control of the panel, else the overlay itself, so Escape reaches it.
     if (QWidget *p = panel()) {
-        // Focus the first control of the panel, else the overlay, so Escape reaches it.
         QWidget *first = p->nextInFocusChain();
         while (first && first != p && !(p->isAncestorOf(first) && first->focusPolicy() & Qt::TabFocus))
             first = first->nextInFocusChain();
-        if (first && first != p && p->isAncestorOf(first))
+        if (first && first != p && p->isAncestorOf(first)) {
             first->setFocus(Qt::PopupFocusReason);
-        else
-            setFocus(Qt::PopupFocusReason);
-    } else {
-        setFocus(Qt::PopupFocusReason);
+            return;
+        }
     }
+    setFocus(Qt::PopupFocusReason);
 }
 
 void ModalOverlay::done(int result)
@@ -174,13 +186,17 @@ bool ModalOverlay::eventFilter(QObject *watched, QEvent *event)
 // Tab stays inside the overlay, as in a modal window.
 bool ModalOverlay::focusNextPrevChild(bool next)
 {
+    // The window's focus chain is a ring holding every widget of the window: a test page
+    // beneath a sheet puts thousands before the sheet's first control, so the walk goes
+    // all the way round rather than giving up after a fixed number of steps.
     QWidget *current = QApplication::focusWidget();
-    QWidget *w = current ? current : this;
-    for (int guard = 0; guard < 500; ++guard) {
+    QWidget *start = current ? current : this;
+    QWidget *w = start;
+    while (true) {
         w = next ? w->nextInFocusChain() : w->previousInFocusChain();
-        if (!w || w == current)
+        if (!w || w == start)
             break;
-        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+        if (w != this && isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }

@@ -53,6 +53,7 @@ protected:
     virtual void escapePressed();
 
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -60,6 +61,8 @@ protected:
     void layoutPanel();
 
 private:
+    void focusFirstControl();
+
     QPointer<QWidget> m_host;
     QPointer<QWidget> m_previousFocus;
     bool m_dismissible;

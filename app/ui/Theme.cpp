@@ -111,7 +111,9 @@ QPushButton:disabled { color: %4; }
 QPushButton[variant="primary"] { background: %5; color: white; }
 QPushButton[variant="primary"]:hover { background: %6; }
 QPushButton[variant="primary"]:disabled { background: %7; color: white; }
+QPushButton[variant="primary"]:focus { background: %6; border: 2px solid %3; }
 QPushButton[variant="outlined"] { border: 1px solid %5; }
+QPushButton[variant="outlined"]:focus { border: 2px solid %5; }
 QToolButton { border: none; border-radius: 20px; padding: 6px; background: transparent; }
 QToolButton:hover { background: rgba(0, 0, 0, 0.06); }
 QToolButton:focus { background: rgba(63, 81, 181, 0.14); }

@@ -246,6 +246,97 @@ class App:
             node = node.parent
         return " < ".join(parts)
 
+    # -- keyboard ------------------------------------------------------------------
+    def key(self, *keys, settle=0.3):
+        """Types keys on the display's keyboard into the app's window, as a person would."""
+        window = self._window()
+        if window:
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True, timeout=10)
+        subprocess.run(["xdotool", "key", "--delay", "40"] + list(keys), check=True, timeout=30)
+        time.sleep(settle)
+
+    def _window(self):
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                             capture_output=True, text=True).stdout.split()
+        return ids[0] if ids else None
+
+    @staticmethod
+    def _has(node, state):
+        try:
+            return node.getState().contains(state)
+        except Exception:
+            return False
+
+    @staticmethod
+    def _pressable(node):
+        try:
+            action = node.queryAction()
+            return any(action.getName(i).lower() in ("press", "click", "activate", "toggle")
+                       for i in range(action.nActions))
+        except Exception:
+            return False
+
+    def scope(self):
+        """The open dialog on top, else the whole window: the keyboard keeps to a dialog."""
+        dialogs = [n for n in self._walk(self.root) if self._showing(n) and n.getRoleName() == "dialog"]
+        return dialogs[-1] if dialogs else self.root
+
+    def _focusables(self):
+        return [n for n in self._walk(self.scope())
+                if self._showing(n) and self._has(n, pyatspi.STATE_FOCUSABLE)]
+
+    def _focused_among(self, candidates):
+        return next((n for n in candidates if self._has(n, pyatspi.STATE_FOCUSED)), None)
+
+    def focused(self):
+        return self._focused_among(self._focusables())
+
+    def tab_cycle(self, limit=400):
+        """Presses Tab until the focus comes round again; the controls it passed, in order."""
+        candidates = self._focusables()
+        passed = []
+        for _ in range(limit):
+            self.key("Tab", settle=0.05)
+            now = self._focused_among(candidates)
+            if now is None:
+                continue
+            if passed and now == passed[0]:
+                break
+            if now not in passed:
+                passed.append(now)
+        return passed
+
+    def check_keyboard(self, label):
+        """Every control a person can press on the showing screen (or its open dialog) takes
+        the keyboard focus with Tab."""
+        passed = self.tab_cycle()
+
+        def reached(node):
+            # The items of a list are reached through the list: Tab stops on the list,
+            # the arrow keys move between its items.
+            if node in passed:
+                return True
+            return node.getRoleName() in ("list item", "table cell", "tree item") and node.parent in passed
+
+        missing = [self._path(n) for n in self._walk(self.scope())
+                   if self._showing(n) and self._has(n, pyatspi.STATE_SENSITIVE)
+                   and self._pressable(n) and not reached(n)]
+        assert not missing, "%s: controls Tab never reaches:\n  %s" % (label, "\n  ".join(missing))
+        return passed
+
+    def tab_to(self, name=None, contains=None, limit=400, backwards=False):
+        """Moves the focus with Tab (or Shift+Tab) to the control named `name` (or
+        containing `contains`); the first such control the focus meets."""
+        candidates = self._focusables()
+        for _ in range(limit):
+            now = self._focused_among(candidates)
+            n = (now.name or "") if now is not None else ""
+            if now is not None and (n == name if name is not None else contains in n):
+                return now
+            self.key("shift+Tab" if backwards else "Tab", settle=0.05)
+        self.shot("failed-tab-to")
+        raise AssertionError("Tab never reached %r %r" % (name, contains))
+
     # -- evidence ------------------------------------------------------------------
     def shot(self, label):
         # Every screen a journey passes is also checked for controls without a name.

@@ -203,8 +203,9 @@ TEST(AlertDialog, TapOnTheCardDoesNotDismissAndTabStaysInside)
 {
     // Assistive technology is told the same: a modal dialog, named by its title.
     Window w;
-    auto *underneath = new QPushButton(QStringLiteral("under"), w.home);
-    underneath->show();
+    // A page beneath with many controls, as a test page has: Tab must still come round.
+    for (int i = 0; i < 1500; ++i)
+        (new QPushButton(QStringLiteral("under"), w.home))->show();
     auto *dialog = new AlertDialog(w.home, QStringLiteral("Title"), AlertDialog::contentText("x"), true);
     dialog->addAction(QStringLiteral("one"));
     dialog->addAction(QStringLiteral("two"));
@@ -213,10 +214,17 @@ TEST(AlertDialog, TapOnTheCardDoesNotDismissAndTabStaysInside)
     auto *panel = dialog->findChild<QWidget *>(QStringLiteral("alertDialogPanel"));
     QTest::mouseClick(dialog, Qt::LeftButton, {}, panel->geometry().center());
     EXPECT_TRUE(guard && guard->isOpen());
-    for (int i = 0; i < 5; ++i) {
+    QStringList focused;
+    for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+        ASSERT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+        focused << QApplication::focusWidget()->objectName();
     }
+    // Round and round the two actions, never the overlay itself or the page beneath.
+    const QStringList expected = focused.first() == QStringLiteral("dialogAction0")
+                                     ? QStringList{"dialogAction0", "dialogAction1", "dialogAction0", "dialogAction1"}
+                                     : QStringList{"dialogAction1", "dialogAction0", "dialogAction1", "dialogAction0"};
+    EXPECT_EQ(focused.join(' '), expected.join(' '));
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(dialog);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Dialog);
@@ -273,6 +281,28 @@ TEST(KeyboardPress, EnterPressesOnlyTheFocusedEnabledButton)
         QObject::disconnect(b);
         c.button->setEnabled(true);
     }
+}
+
+// A dialog that steps aside for a screen and shows again takes the keyboard back, so
+// Escape and Tab reach it rather than the screen beneath.
+TEST(AlertDialog, ShownAgainTakesTheFocusBack)
+{
+    Window w;
+    auto *underneath = new QPushButton(QStringLiteral("under"), w.home);
+    underneath->show();
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    auto *dialog = new AlertDialog(w.home, QStringLiteral("Title"), nullptr, false);
+    dialog->addAction(QStringLiteral("ยกเลิก"));
+    QPointer<AlertDialog> guard(dialog);
+    dialog->open();
+    EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+    dialog->hide();
+    underneath->setFocus();
+    dialog->show();
+    EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EVENTUALLY(guard.isNull());
 }
 
 TEST(AlertDialog, ExecResumesACoroutineWithTheActionIndex)

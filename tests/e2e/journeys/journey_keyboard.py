@@ -1,0 +1,117 @@
+"""A learner who uses only the keyboard: on every screen and dialog of the main path, Tab
+reaches every control that can be pressed, Enter or space presses the focused one, and
+Escape closes dialogs and sheets. Only the phone's part of the sign-in is not typed."""
+import json
+import os
+import threading
+
+from quintavel_e2e import SOURCE_DIR, journey
+
+TEST = "TOEIC Reading ชุดที่ 1"
+
+
+def first_choice():
+    path = os.path.join(SOURCE_DIR, "devserver", "content", "reading", "ReadingTest01.json")
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)["sections"][0]["quizDetails"][0]["choice"]["A"]
+
+
+def screen(app, label):
+    """Checks the showing screen (or its open dialog) and saves its picture."""
+    app.check_keyboard(label)
+    app.shot(label)
+
+
+def press_by_keyboard(app, name=None, contains=None, key="Return", backwards=False):
+    app.tab_to(name=name, contains=contains, backwards=backwards)
+    app.key(key)
+
+
+def sign_in_by_keyboard(server, app):
+    press_by_keyboard(app, "เข้าสู่ระบบ")
+    app.find(contains="Time remaining: ")
+    result = {}
+    phone = threading.Thread(target=lambda: result.update(done=server.phone_sign_in()))
+    phone.start()
+    phone.join(90)
+    assert result.get("done") is not None and result["done"].returncode == 0, "the phone did not sign in"
+    app.find("Quintavel โทอิค", timeout=30)
+
+
+def body(server, app):
+    app.start()
+    app.find("Quintavel โทอิค")
+    screen(app, "home")
+    press_by_keyboard(app, "Learn", key="space")
+    app.gone("Quintavel โทอิค")
+    screen(app, "learn")
+    press_by_keyboard(app, "Profile", key="space")
+    app.find("เข้าสู่ระบบ")
+    screen(app, "profile-signed-out")
+    sign_in_by_keyboard(server, app)
+
+    press_by_keyboard(app, "ข้อสอบ")
+    app.find("ข้อสอบโทอิค")
+    screen(app, "test-selection")
+    press_by_keyboard(app, "Reading")
+    app.find(contains=TEST, timeout=30)
+    screen(app, "catalogue")
+    press_by_keyboard(app, contains=TEST)
+    app.find("เริ่มทำข้อสอบ", role="push button", timeout=30)
+    screen(app, "detail")
+
+    press_by_keyboard(app, "เริ่มทำข้อสอบ")
+    app.find("เลือกวิธีทำข้อสอบ")
+    screen(app, "method-dialog")
+    app.key("Escape")
+    app.gone("เลือกวิธีทำข้อสอบ")
+    press_by_keyboard(app, "เริ่มทำข้อสอบ")
+    press_by_keyboard(app, "ทำทีเดียว 100 ข้อ")
+    app.find("start clock", timeout=30)
+    screen(app, "test-page")
+    press_by_keyboard(app, first_choice(), key="space")
+    assert app.focused().description == "selected", "space did not choose the focused answer"
+
+    # Back from the answer to the top bar: a choice may be called "submit" too.
+    press_by_keyboard(app, "submit", backwards=True)
+    app.find("คะแนนที่ได้", timeout=30)
+    screen(app, "score")
+    press_by_keyboard(app, "ดูคะแนนแต่ละพาร์ท")
+    app.find("พาร์ท 7 ข้อ 47-100")
+    screen(app, "per-part")
+    press_by_keyboard(app, "close")
+    app.gone("พาร์ท 7 ข้อ 47-100")
+
+    press_by_keyboard(app, "ดูเฉลยคำตอบ")
+    app.find("ดูเฉลยละเอียด", timeout=30)
+    screen(app, "review")
+    press_by_keyboard(app, "ดูเฉลยละเอียด")
+    app.find("อธิบาย", timeout=30)
+    screen(app, "answer-sheet")
+    press_by_keyboard(app, "vocabulary")
+    app.find("words")
+    screen(app, "answer-words")
+    app.key("Escape")
+    app.gone("words")
+    app.key("Escape")
+    app.gone("อธิบาย")
+    press_by_keyboard(app, "close")
+    if app.find_all("เลือกวิธีทำข้อสอบ"):
+        app.key("Escape")
+        app.gone("เลือกวิธีทำข้อสอบ")
+
+    press_by_keyboard(app, "ดูบันทึกคำตอบ")
+    app.find(contains=" คะแนน ", timeout=30)
+    screen(app, "records")
+    press_by_keyboard(app, contains=" คะแนน ")
+    app.find("ดูบันทึก หรือลบบันทึก")
+    screen(app, "record-dialog")
+    press_by_keyboard(app, "ลบบันทึกคำตอบ")
+    app.find("ยืนยันการลบบันทึก")
+    screen(app, "delete-confirmation")
+    app.key("Escape")  # its "ยกเลิก": the record stays
+    app.gone("ยืนยันการลบบันทึก")
+    app.find(contains=" คะแนน ")
+
+
+journey("keyboard", body)
