@@ -373,6 +373,16 @@ def sign_in(server, app, name="Somchai Learner"):
     app.gone(contains="Time remaining: ")
 
 
+def open_test(app, section, title):
+    """From Home: the test catalogue of `section` ("Reading" or "Listening"), the test whose
+    card holds `title`, and "เริ่มทำข้อสอบ" on its detail screen, up to the method dialog."""
+    app.press("ข้อสอบ")
+    app.press(section)
+    app.press(contains=title)
+    app.press("เริ่มทำข้อสอบ", role="push button", timeout=30)
+    app.find("เลือกวิธีทำข้อสอบ")
+
+
 def journey(name, body, faults=()):
     """Runs one journey with a fresh dev server and a fresh preferences store."""
     workdir = tempfile.mkdtemp(prefix="quintavel-e2e-")

@@ -7,7 +7,7 @@ import time
 
 import pyatspi
 
-from quintavel_e2e import journey, sign_in
+from quintavel_e2e import journey, open_test, sign_in
 
 
 def resize(app, width, height):
@@ -43,10 +43,7 @@ def body(server, app):
     app.press("Profile")
     sign_in(server, app)
 
-    app.press("ข้อสอบ")
-    app.press("Reading")
-    app.press(contains="TOEIC Reading ชุดที่ 1")
-    app.press("เริ่มทำข้อสอบ", role="push button", timeout=30)
+    open_test(app, "Reading", "TOEIC Reading ชุดที่ 1")
     app.press("ทำทีเดียว 100 ข้อ")
     app.press("submit", timeout=30)
     app.find("คะแนนที่ได้")
@@ -100,10 +97,7 @@ def listening_body(server, app):
     app.press("Profile")
     sign_in(server, app)
 
-    app.press("ข้อสอบ")
-    app.press("Listening")
-    app.press(contains="TOEIC Listening ชุดที่ 1")
-    app.press("เริ่มทำข้อสอบ", role="push button", timeout=30)
+    open_test(app, "Listening", "TOEIC Listening ชุดที่ 1")
     app.press("ทำทีเดียว 100 ข้อ")
     app.press("play", timeout=30)
     press_top(app, "เริ่มทำข้อสอบ")

@@ -5,7 +5,7 @@ import time
 
 import pyatspi
 
-from quintavel_e2e import journey, sign_in
+from quintavel_e2e import journey, open_test, sign_in
 
 
 def key(keysym):
@@ -21,10 +21,7 @@ def body(server, app):
     app.press("Profile")
     sign_in(server, app)
 
-    app.press("ข้อสอบ")
-    app.press("Listening")
-    app.press(contains="TOEIC Listening ชุดที่ 1")
-    app.press("เริ่มทำข้อสอบ", role="push button", timeout=30)
+    open_test(app, "Listening", "TOEIC Listening ชุดที่ 1")
     app.press("ทำทีเดียว 100 ข้อ")
     app.press("play", timeout=30)
     app.press("เริ่มทำข้อสอบ", role="push button")

@@ -4,7 +4,7 @@ and less time left, submits, reads the score and the time line, and finds the re
 import json
 import os
 
-from quintavel_e2e import SOURCE_DIR, journey, sign_in
+from quintavel_e2e import SOURCE_DIR, journey, open_test, sign_in
 
 TEST = "TOEIC Reading ชุดที่ 1"
 
@@ -19,14 +19,6 @@ def first_questions():
     return first["choice"][first["correctChoice"]], second["choice"]["A"]
 
 
-def open_test(app):
-    app.press("ข้อสอบ")
-    app.press("Reading")
-    app.press(contains=TEST)
-    app.press("เริ่มทำข้อสอบ", role="push button", timeout=30)
-    app.find("เลือกวิธีทำข้อสอบ")
-
-
 def checked(node):
     return node.description == "selected"
 
@@ -37,7 +29,7 @@ def body(server, app):
     app.press("Profile")
     sign_in(server, app)
 
-    open_test(app)
+    open_test(app, "Reading", TEST)
     app.shot("method-dialog")
     app.press("ทำทีเดียว 100 ข้อ")
     app.press("start clock", timeout=30)
@@ -64,7 +56,7 @@ def body(server, app):
     app.find("Session Expire : Please Login", timeout=30)
     app.shot("session-expired")
     sign_in(server, app)
-    open_test(app)
+    open_test(app, "Reading", TEST)
     app.press("ทำข้อสอบที่ค้างไว้")
     app.find("start clock", timeout=30)
     assert checked(app.find(right)), "the resumed test lost the first answer"
