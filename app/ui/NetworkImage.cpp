@@ -41,8 +41,13 @@ NetworkImage::NetworkImage(const QUrl &url, const QString &failureText, QWidget 
 
 NetworkImage::~NetworkImage()
 {
-    if (m_reply)
+    // Aborting finishes the reply at once: without the disconnect, "failed" would reach
+    // listeners from inside this destructor, while the widget holding it is half gone.
+    if (m_reply) {
+        m_reply->disconnect(this);
         m_reply->abort();
+        m_reply->deleteLater();
+    }
 }
 
 void NetworkImage::load(const QUrl &url)

@@ -80,11 +80,13 @@ INSTANTIATE_TEST_SUITE_P(Demo, QuizParts,
 TEST(QuizIds, AreUniqueAcrossPartsAndNeverClashWithTests) {
     std::set<std::string> ids;
     size_t count = 0;
-    for (const auto &file : jsonFiles("quizzes"))
-        for (const auto &item : load(file)["quizzes"].items()) {
+    for (const auto &file : jsonFiles("quizzes")) {
+        const auto document = load(file); // kept: the loop walks into it
+        for (const auto &item : document.at("quizzes").items()) {
             ids.insert(item.key());
             ++count;
         }
+    }
     for (const std::string folder : {"listening", "reading"})
         for (const auto &file : jsonFiles(folder)) {
             ids.insert(file.stem().string());

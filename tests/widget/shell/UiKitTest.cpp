@@ -442,4 +442,14 @@ TEST(NetworkImage, LoadsAPictureAndShowsTheCallersTextOnFailure)
     f.close();
     NetworkImage bad(QUrl::fromLocalFile(notPicture), QString());
     EXPECT_EVENTUALLY_EQ(bad.state(), NetworkImage::State::Failed);
+
+    // Gone while loading: its listeners, being taken down with it, hear nothing.
+    int heard = 0;
+    {
+        NetworkImage leaving(QUrl(QStringLiteral("http://127.0.0.1:9/picture.png")), QString());
+        QObject::connect(&leaving, &NetworkImage::failed, [&] { ++heard; });
+        QObject::connect(&leaving, &NetworkImage::loaded, [&] { ++heard; });
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(heard, 0);
 }
