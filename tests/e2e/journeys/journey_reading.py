@@ -1,6 +1,7 @@
 """A signed-in learner takes a full Reading test: starts the clock, answers on two pages,
 closes mid-way, quits the program, starts it again and resumes with the answers in place
-and less time left, submits, reads the score and the time line, and finds the record."""
+and less time left, submits, reads the score and the time line, finds the record, views
+its answers and deletes it."""
 import json
 import os
 
@@ -79,6 +80,25 @@ def body(server, app):
     app.press("ดูบันทึกคำตอบ", role="push button", timeout=30)
     app.find(contains=" คะแนน ", timeout=30)
     app.shot("records")
+
+    # The record: its answers again, then deleted after the confirmation.
+    app.press(contains=" คะแนน ")
+    app.find("ดูบันทึก หรือลบบันทึก")
+    app.shot("record-dialog")
+    app.press("ดูบันทึกคำตอบ")
+    app.find("ดูเฉลยละเอียด", timeout=30)
+    assert checked(app.find(right)), "the record's answers are not shown"
+    app.shot("record-answers")
+    app.press("close")
+    app.press(contains=" คะแนน ", timeout=30)
+    app.press("ลบบันทึกคำตอบ")
+    app.press("ยืนยัน")
+    # Deleted and read again, the records close onto the test's detail screen.
+    app.gone("ยืนยันการลบบันทึก", timeout=30)
+    app.find("เริ่มทำข้อสอบ", role="push button", timeout=30)
+    app.press("ดูบันทึกคำตอบ", role="push button")
+    app.find("ยังไม่มีบันทึกคำตอบ", timeout=30)
+    app.shot("record-deleted")
 
 
 journey("reading", body)
