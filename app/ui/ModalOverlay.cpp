@@ -100,15 +100,27 @@ void ModalOverlay::focusFirstControl()
 {
     // The first control of the panel, else the overlay itself, so Escape reaches it.
     if (QWidget *p = panel()) {
-        QWidget *first = p->nextInFocusChain();
-        while (first && first != p && !(p->isAncestorOf(first) && first->focusPolicy() & Qt::TabFocus))
-            first = first->nextInFocusChain();
-        if (first && first != p && p->isAncestorOf(first)) {
+        if (QWidget *first = nextControl(p, true, p)) {
             first->setFocus(Qt::PopupFocusReason);
             return;
         }
     }
     setFocus(Qt::PopupFocusReason);
+}
+
+QWidget *ModalOverlay::nextControl(QWidget *from, bool next, const QWidget *within) const
+{
+    // The window's focus chain is a ring holding every widget of the window: a test page
+    // beneath a sheet puts thousands before the sheet's first control, so the walk goes
+    // all the way round rather than giving up after a fixed number of steps.
+    for (QWidget *w = from;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            return nullptr;
+        if (w != this && within->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
 }
 
 void ModalOverlay::done(int result)
@@ -186,21 +198,9 @@ bool ModalOverlay::eventFilter(QObject *watched, QEvent *event)
 // Tab stays inside the overlay, as in a modal window.
 bool ModalOverlay::focusNextPrevChild(bool next)
 {
-    // The window's focus chain is a ring holding every widget of the window: a test page
-    // beneath a sheet puts thousands before the sheet's first control, so the walk goes
-    // all the way round rather than giving up after a fixed number of steps.
     QWidget *current = QApplication::focusWidget();
-    QWidget *start = current ? current : this;
-    QWidget *w = start;
-    while (true) {
-        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
-        if (!w || w == start)
-            break;
-        if (w != this && isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
+    if (QWidget *w = nextControl(current ? current : this, next, this))
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -62,6 +62,9 @@ protected:
 
 private:
     void focusFirstControl();
+    // From `from` along the window's focus ring (forwards or back), the first control inside
+    // `within` that Tab may stop on; none when the ring comes round without one.
+    QWidget *nextControl(QWidget *from, bool next, const QWidget *within) const;
 
     QPointer<QWidget> m_host;
     QPointer<QWidget> m_previousFocus;

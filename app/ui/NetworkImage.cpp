@@ -39,23 +39,24 @@ NetworkImage::NetworkImage(const QUrl &url, const QString &failureText, QWidget 
     load(url);
 }
 
-NetworkImage::~NetworkImage()
+NetworkImage::~NetworkImage() { dropReply(); }
+
+void NetworkImage::dropReply()
 {
     // Aborting finishes the reply at once: without the disconnect, "failed" would reach
-    // listeners from inside this destructor, while the widget holding it is half gone.
+    // listeners from inside the destructor, while the widget holding it is half gone, or
+    // report the picture being replaced.
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
         m_reply->deleteLater();
+        m_reply = nullptr;
     }
 }
 
 void NetworkImage::load(const QUrl &url)
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-    }
+    dropReply();
     m_url = url;
     m_image = QPixmap();
     m_progress = -1;

@@ -52,6 +52,8 @@ protected:
 private:
     void onProgress(qint64 received, qint64 total);
     void onFinished();
+    // Stops the reply in flight, if any, without a word to listeners, and lets it go.
+    void dropReply();
     void setState(State state);
     void placeIndicators();
 
