@@ -21,6 +21,13 @@ SOURCE_DIR = os.environ["QUINTAVEL_SOURCE_DIR"]
 SCREENSHOT_DIR = os.path.join(os.path.dirname(BIN_DIR), "screenshots")
 
 
+def visible_window(pid):
+    """The X window id of the process's visible window, or None while it has none."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                         capture_output=True, text=True).stdout.split()
+    return ids[0] if ids else None
+
+
 def _key(length, alphabet):
     return "".join(secrets.choice(alphabet) for _ in range(length))
 
@@ -249,16 +256,11 @@ class App:
     # -- keyboard ------------------------------------------------------------------
     def key(self, *keys, settle=0.3):
         """Types keys on the display's keyboard into the app's window, as a person would."""
-        window = self._window()
+        window = visible_window(self.process.pid)
         if window:
             subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True, timeout=10)
         subprocess.run(["xdotool", "key", "--delay", "40"] + list(keys), check=True, timeout=30)
         time.sleep(settle)
-
-    def _window(self):
-        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
-                             capture_output=True, text=True).stdout.split()
-        return ids[0] if ids else None
 
     @staticmethod
     def _has(node, state):
@@ -356,11 +358,16 @@ class App:
         return path
 
 
-def sign_in(server, app, name="Somchai Learner"):
+def sign_in(server, app, name="Somchai Learner", keyboard=False):
     """From anywhere a sign-in button shows: the code appears, the phone simulator joins
-    its room, and the learner lands on Home signed in."""
+    its room, and the learner lands on Home signed in. With `keyboard`, the button is
+    reached with Tab and pressed with Enter."""
     import threading
-    app.press("เข้าสู่ระบบ")
+    if keyboard:
+        app.tab_to("เข้าสู่ระบบ")
+        app.key("Return")
+    else:
+        app.press("เข้าสู่ระบบ")
     app.find(contains="Time remaining: ")
     app.shot("qr-code")
     result = {}
@@ -371,6 +378,13 @@ def sign_in(server, app, name="Somchai Learner"):
     assert result["done"].returncode == 0, result["done"].stderr
     app.find("Quintavel โทอิค", timeout=30)
     app.gone(contains="Time remaining: ")
+
+
+def start_signed_in(server, app):
+    """Starts the app on a fresh store and signs in from the Profile tab."""
+    app.start()
+    app.press("Profile")
+    sign_in(server, app)
 
 
 def open_test(app, section, title):

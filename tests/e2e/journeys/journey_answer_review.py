@@ -7,7 +7,7 @@ import time
 
 import pyatspi
 
-from quintavel_e2e import journey, open_test, sign_in
+from quintavel_e2e import journey, open_test, start_signed_in
 
 
 def resize(app, width, height):
@@ -38,10 +38,8 @@ def press_top(app, name):
 
 
 def body(server, app):
-    app.start()
+    start_signed_in(server, app)
     resize(app, 1280, 720)
-    app.press("Profile")
-    sign_in(server, app)
 
     open_test(app, "Reading", "TOEIC Reading ชุดที่ 1")
     app.press("ทำทีเดียว 100 ข้อ")
@@ -92,10 +90,8 @@ def body(server, app):
 def listening_body(server, app):
     """The Listening side: the recording starts, the test is submitted, and the answer
     sheet's clip plays in place of the recording, until the sheet closes."""
-    app.start()
+    start_signed_in(server, app)
     resize(app, 1280, 720)
-    app.press("Profile")
-    sign_in(server, app)
 
     open_test(app, "Listening", "TOEIC Listening ชุดที่ 1")
     app.press("ทำทีเดียว 100 ข้อ")

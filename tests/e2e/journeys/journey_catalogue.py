@@ -1,12 +1,10 @@
 """A signed-in learner browses the Reading catalogue, opens a test's detail screen, its
 records (none yet) and comes back; the Listening catalogue lists its tests too."""
-from quintavel_e2e import journey, sign_in
+from quintavel_e2e import journey, start_signed_in
 
 
 def body(server, app):
-    app.start()
-    app.press("Profile")
-    sign_in(server, app)
+    start_signed_in(server, app)
 
     app.press("ข้อสอบ")
     app.find("ข้อสอบโทอิค")

@@ -4,7 +4,7 @@ attempt is saved by the retry once the server answers."""
 import json
 import urllib.request
 
-from quintavel_e2e import journey, sign_in
+from quintavel_e2e import journey, start_signed_in
 
 CATALOGUE = "/v2/test-and-quiz/test/test-title/Reading"
 CONTENT = "/v2/test-and-quiz/test/reading-test/get-reading-test"
@@ -21,9 +21,7 @@ def fault(server, path, mode, times=1):
 
 
 def body(server, app):
-    app.start()
-    app.press("Profile")
-    sign_in(server, app)
+    start_signed_in(server, app)
 
     fault(server, CATALOGUE, "status:500")
     app.press("ข้อสอบ")

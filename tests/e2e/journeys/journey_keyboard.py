@@ -3,9 +3,7 @@ reaches every control that can be pressed, Enter or space presses the focused on
 Escape closes dialogs and sheets. Only the phone's part of the sign-in is not typed."""
 import json
 import os
-import threading
-
-from quintavel_e2e import SOURCE_DIR, journey
+from quintavel_e2e import SOURCE_DIR, journey, sign_in
 
 TEST = "TOEIC Reading ชุดที่ 1"
 
@@ -27,17 +25,6 @@ def press_by_keyboard(app, name=None, contains=None, key="Return", backwards=Fal
     app.key(key)
 
 
-def sign_in_by_keyboard(server, app):
-    press_by_keyboard(app, "เข้าสู่ระบบ")
-    app.find(contains="Time remaining: ")
-    result = {}
-    phone = threading.Thread(target=lambda: result.update(done=server.phone_sign_in()))
-    phone.start()
-    phone.join(90)
-    assert result.get("done") is not None and result["done"].returncode == 0, "the phone did not sign in"
-    app.find("Quintavel โทอิค", timeout=30)
-
-
 def body(server, app):
     app.start()
     app.find("Quintavel โทอิค")
@@ -48,7 +35,7 @@ def body(server, app):
     press_by_keyboard(app, "Profile", key="space")
     app.find("เข้าสู่ระบบ")
     screen(app, "profile-signed-out")
-    sign_in_by_keyboard(server, app)
+    sign_in(server, app, keyboard=True)
 
     press_by_keyboard(app, "ข้อสอบ")
     app.find("ข้อสอบโทอิค")

@@ -5,7 +5,7 @@ import time
 
 import pyatspi
 
-from quintavel_e2e import journey, open_test, sign_in
+from quintavel_e2e import journey, open_test, start_signed_in
 
 
 def key(keysym):
@@ -17,9 +17,7 @@ DOWN = 0xFF54
 
 
 def body(server, app):
-    app.start()
-    app.press("Profile")
-    sign_in(server, app)
+    start_signed_in(server, app)
 
     open_test(app, "Listening", "TOEIC Listening ชุดที่ 1")
     app.press("ทำทีเดียว 100 ข้อ")

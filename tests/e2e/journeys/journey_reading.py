@@ -5,7 +5,7 @@ its answers and deletes it."""
 import json
 import os
 
-from quintavel_e2e import SOURCE_DIR, journey, open_test, sign_in
+from quintavel_e2e import SOURCE_DIR, journey, open_test, sign_in, start_signed_in
 
 TEST = "TOEIC Reading ชุดที่ 1"
 
@@ -26,9 +26,7 @@ def checked(node):
 
 def body(server, app):
     right, page_two = first_questions()
-    app.start()
-    app.press("Profile")
-    sign_in(server, app)
+    start_signed_in(server, app)
 
     open_test(app, "Reading", TEST)
     app.shot("method-dialog")
