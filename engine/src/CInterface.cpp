@@ -1,0 +1,245 @@
+// The C interface over the engine, so that a host without Qt can drive it.
+#include "quintavel/engine/quintavel_engine.h"
+
+#include "quintavel/api/ServiceRegistry.h"
+#include "quintavel/engine/Engine.h"
+#include "quintavel/engine/RegistrarHandle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+
+using quintavel::engine::Engine;
+using quintavel::engine::EngineProject;
+using quintavel::engine::ViewController;
+
+struct QuintavelPluginRegistrar {
+    QuintavelEngine *owner;
+    std::string name;
+    quintavel::api::PluginRegistrar registrar;
+};
+
+struct QuintavelEngine {
+    std::unique_ptr<Engine> engine;
+    std::map<std::string, std::unique_ptr<QuintavelPluginRegistrar>> registrars;
+    ViewController *controller = nullptr;
+    QuintavelFrameCallback frameCallback = nullptr;
+    void *frameUserData = nullptr;
+
+    void applyFrameCallback()
+    {
+        if (!controller || !frameCallback)
+            return;
+        controller->setNextFrameCallback([callback = std::exchange(frameCallback, nullptr),
+                                          userData = frameUserData] { callback(userData); });
+    }
+};
+
+struct QuintavelViewController {
+    std::unique_ptr<QuintavelEngine> engine;
+    std::unique_ptr<ViewController> controller;
+};
+
+namespace {
+
+// Relative paths are resolved against the executable's folder, as the host expects.
+QString resolved(const char *path)
+{
+    const QString text = QString::fromUtf8(path ? path : "");
+    if (text.isEmpty() || QFileInfo(text).isAbsolute() || !QCoreApplication::instance())
+        return text;
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(text);
+}
+
+QWidget *viewOf(QuintavelViewControllerRef controller)
+{
+    return controller && controller->controller ? controller->controller->view() : nullptr;
+}
+
+} // namespace
+
+namespace quintavel::engine {
+
+api::PluginRegistrar *pluginRegistrar(QuintavelPluginRegistrarRef registrar)
+{
+    return registrar ? &registrar->registrar : nullptr;
+}
+
+} // namespace quintavel::engine
+
+extern "C" {
+
+QuintavelEngineRef QuintavelEngineCreate(const QuintavelEngineProperties *properties)
+{
+    if (!properties || !properties->appLibraryPath)
+        return nullptr;
+    EngineProject project;
+    project.appLibraryPath = resolved(properties->appLibraryPath);
+    project.dataPath = QFileInfo(project.appLibraryPath).absolutePath();
+    project.assetsPath = resolved(properties->assetsPath);
+    project.icuDataPath = resolved(properties->icuDataPath);
+    for (int i = 0; i < properties->entryArgumentCount; ++i) {
+        const char *argument = properties->entryArguments ? properties->entryArguments[i] : nullptr;
+        project.entryArguments << QString::fromUtf8(argument ? argument : "");
+    }
+    QString error;
+    auto engine = Engine::create(project, &error);
+    if (!engine) {
+        QTextStream(stderr) << "engine: " << error << '\n';
+        return nullptr;
+    }
+    auto *handle = new QuintavelEngine;
+    handle->engine = std::move(engine);
+    return handle;
+}
+
+QuintavelMessengerRef QuintavelEngineGetMessenger(QuintavelEngineRef engine)
+{
+    // Platform messages reach the app through the service registry.
+    return engine ? reinterpret_cast<QuintavelMessengerRef>(engine->engine->services()) : nullptr;
+}
+
+QuintavelViewControllerRef QuintavelViewControllerCreate(int width, int height, QuintavelEngineRef engine)
+{
+    std::unique_ptr<QuintavelEngine> owned(engine);
+    // A view needs the widget application and a size.
+    if (!owned || width <= 0 || height <= 0 || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return nullptr;
+    auto controller = owned->engine->createViewController(width, height);
+    if (!controller || !controller->view())
+        return nullptr;
+    auto *handle = new QuintavelViewController;
+    handle->engine = std::move(owned);
+    handle->controller = std::move(controller);
+    handle->engine->controller = handle->controller.get();
+    handle->engine->applyFrameCallback();
+    // The app starts from the event loop, once the host has registered its plug-ins.
+    QTimer::singleShot(0, handle->controller.get(), [controller = handle->controller.get()] {
+        if (const int code = controller->runApp(); code != 0)
+            QTextStream(stderr) << "engine: the app's entry operation returned " << code << '\n';
+    });
+    return handle;
+}
+
+QuintavelEngineRef QuintavelViewControllerGetEngine(QuintavelViewControllerRef controller)
+{
+    return controller ? controller->engine.get() : nullptr;
+}
+
+QuintavelViewRef QuintavelViewControllerGetView(QuintavelViewControllerRef controller)
+{
+    return reinterpret_cast<QuintavelViewRef>(viewOf(controller));
+}
+
+QuintavelNativeHandle QuintavelViewGetNativeWindow(QuintavelViewRef view)
+{
+    auto *widget = reinterpret_cast<QWidget *>(view);
+    return widget ? reinterpret_cast<QuintavelNativeHandle>(widget->winId()) : nullptr;
+}
+
+void QuintavelEngineSetNextFrameCallback(QuintavelEngineRef engine, QuintavelFrameCallback callback, void *userData)
+{
+    if (!engine)
+        return;
+    engine->frameCallback = callback;
+    engine->frameUserData = userData;
+    engine->applyFrameCallback();
+}
+
+void QuintavelViewControllerForceRedraw(QuintavelViewControllerRef controller)
+{
+    if (controller && controller->controller)
+        controller->controller->forceRedraw();
+}
+
+bool QuintavelViewControllerHandleTopLevelMessage(QuintavelViewControllerRef, QuintavelNativeHandle, unsigned int,
+                                                 uintptr_t, intptr_t, intptr_t *)
+{
+    return false; // Qt receives its window's events itself
+}
+
+void QuintavelEngineReloadSystemFonts(QuintavelEngineRef engine)
+{
+    if (!engine || !engine->controller || !engine->controller->view())
+        return;
+    QWidget *view = engine->controller->view();
+    QList<QWidget *> widgets = view->findChildren<QWidget *>();
+    widgets.prepend(view);
+    for (QWidget *widget : widgets) {
+        QEvent change(QEvent::ApplicationFontChange);
+        QCoreApplication::sendEvent(widget, &change);
+        widget->updateGeometry();
+        widget->update();
+    }
+}
+
+QuintavelPluginRegistrarRef QuintavelEngineGetPluginRegistrar(QuintavelEngineRef engine, const char *pluginName)
+{
+    if (!engine || !pluginName)
+        return nullptr;
+    auto &slot = engine->registrars[pluginName];
+    if (!slot) {
+        slot.reset(new QuintavelPluginRegistrar{
+            engine, pluginName, engine->engine->registrarFor(QString::fromUtf8(pluginName))});
+    }
+    return slot.get();
+}
+
+const char *QuintavelPluginRegistrarGetName(QuintavelPluginRegistrarRef registrar)
+{
+    return registrar ? registrar->name.c_str() : nullptr;
+}
+
+QuintavelMessengerRef QuintavelPluginRegistrarGetMessenger(QuintavelPluginRegistrarRef registrar)
+{
+    return registrar ? QuintavelEngineGetMessenger(registrar->owner) : nullptr;
+}
+
+QuintavelNativeHandle QuintavelPluginRegistrarGetTopLevelWindow(QuintavelPluginRegistrarRef registrar)
+{
+    if (!registrar || !registrar->owner->controller || !registrar->owner->controller->view())
+        return nullptr;
+    QWidget *view = registrar->owner->controller->view();
+    // A view not yet placed in a host window has no top-level window of its own.
+    return view->parentWidget() ? reinterpret_cast<QuintavelNativeHandle>(view->window()->winId()) : nullptr;
+}
+
+unsigned int QuintavelGetDpiForMonitor(QuintavelNativeHandle monitor)
+{
+    QScreen *screen = monitor ? static_cast<QScreen *>(monitor)
+                              : (qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                                     ? QGuiApplication::primaryScreen() : nullptr);
+    return screen ? static_cast<unsigned int>(qRound(screen->logicalDotsPerInch())) : 96u;
+}
+
+void QuintavelResyncOutputStreams(void)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::ios::sync_with_stdio(true);
+}
+
+void QuintavelViewControllerDestroy(QuintavelViewControllerRef controller)
+{
+    if (!controller)
+        return;
+    controller->controller.reset(); // the view goes before the engine that runs it
+    delete controller;
+}
+
+void QuintavelEngineDestroy(QuintavelEngineRef engine)
+{
+    delete engine;
+}
+
+} // extern "C"
