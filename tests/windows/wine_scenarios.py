@@ -269,7 +269,7 @@ def main():
     os.makedirs(program_dir)
     shutil.copy(program, program_dir)
     for library in os.listdir(libraries):
-        if library.endswith(".dll"):
+        if library.endswith((".dll", ".exe")):
             shutil.copy(os.path.join(libraries, library), program_dir)
 
     failures = []
@@ -293,13 +293,20 @@ def main():
                 if faults:
                     failures.append(scenario["name"])
                     print("      log:\n" + "\n".join("        " + json.dumps(c, ensure_ascii=False) for c in log))
+            conversion = subprocess.run([wine.wine, "utf8_check.exe"], cwd=program_dir, env=wine.env, timeout=RUN_TIMEOUT,
+                                        capture_output=True, text=True, encoding="utf-8", errors="replace")
+            print(("ok    " if conversion.returncode == 0 else "FAIL  ") + "arguments converted to UTF-8")
+            if conversion.returncode != 0:
+                failures.append("arguments converted to UTF-8")
+                print("      " + conversion.stdout.strip().replace("\n", "\n      "))
         finally:
             wine.stop()
     if options.keep:
         print("kept " + work)
     else:
         shutil.rmtree(work, ignore_errors=True)
-    print(f"{len(SCENARIOS) - len(failures)} of {len(SCENARIOS)} scenarios passed in {time.monotonic() - started:.0f} s")
+    print(f"{len(failures)} failed in {time.monotonic() - started:.0f} s: {failures}" if failures
+          else f"all passed in {time.monotonic() - started:.0f} s")
     return 1 if failures else 0
 
 
