@@ -301,10 +301,10 @@ def main():
                 print("      " + conversion.stdout.strip().replace("\n", "\n      "))
         finally:
             wine.stop()
-    if options.keep:
-        print("kept " + work)
-    else:
-        shutil.rmtree(work, ignore_errors=True)
+            if options.keep:
+                print("kept " + work)
+            else:
+                shutil.rmtree(work, ignore_errors=True)
     print(f"{len(failures)} failed in {time.monotonic() - started:.0f} s: {failures}" if failures
           else f"all passed in {time.monotonic() - started:.0f} s")
     return 1 if failures else 0
