@@ -1,20 +1,32 @@
 #include "quintavel/plugins/Plugins.h"
 
-#include "KeychainSecretStore.h"
-#include "QtAudioPlayer.h"
-#include "QtTextToSpeechService.h"
 #include "QtWindowManager.h"
 #include "SimpleServices.h"
 #include "quintavel/api/ServiceNames.h"
 #include "quintavel/api/ServiceRegistry.h"
+#include "quintavel/plugins/PluginModule.h"
 
 namespace quintavel::plugins {
 
 namespace names = api::services;
 
+namespace {
+
+// Audio, speech and the credential store live in modules of their own, loaded when the
+// app first asks for the service (Home uses none of them).
+void publishModule(api::PluginRegistrar &registrar, const char *service, const char *module)
+{
+    api::ServiceRegistry *registry = registrar.registry();
+    registrar.publishOnFirstUse(QString::fromLatin1(service), [registry, name = QString::fromLatin1(module)] {
+        return loadPluginModule(name, registry);
+    });
+}
+
+} // namespace
+
 void registerAudioPlayer(api::PluginRegistrar &registrar)
 {
-    registrar.publish(names::kAudioPlayer, new QtAudioPlayerFactory(registrar.registry()));
+    publishModule(registrar, names::kAudioPlayer, "audio");
 }
 
 void registerWindowManager(api::PluginRegistrar &registrar, QWidget *window)
@@ -44,12 +56,12 @@ void registerClipboard(api::PluginRegistrar &registrar)
 
 void registerSecretStore(api::PluginRegistrar &registrar)
 {
-    registrar.publish(names::kSecretStore, new KeychainSecretStore(registrar.registry()));
+    publishModule(registrar, names::kSecretStore, "secret_store");
 }
 
 void registerTextToSpeech(api::PluginRegistrar &registrar)
 {
-    registrar.publish(names::kTextToSpeech, new QtTextToSpeechService(registrar.registry()));
+    publishModule(registrar, names::kTextToSpeech, "speech");
 }
 
 } // namespace quintavel::plugins
