@@ -113,8 +113,12 @@ QCoro::Task<void> WebSocketService::handleMessage(QString message)
     if (!json.is_object())
         co_return;
     const auto user = json.find("user");
-    if (user == json.end() || (user->is_string() && user->get<std::string>() == "user"))
+    if (user != json.end() && user->is_string() && user->get<std::string>() == "user")
+        co_return; // the server's notice
+    if (user == json.end()) {
+        core::debugLog(QStringLiteral("Sign-in message: user is missing"));
         co_return;
+    }
 
     QString error;
     const auto signIn = readSignInObject(*user, error);

@@ -83,6 +83,7 @@ TEST_F(WebSocketServiceTest, MessagesOtherThanACompleteSignInChangeNothing)
         R"({"user":{"user":"U1234567","userName":"Somchai","userImage":42}})",
         R"({"user":{"userName":"Somchai","userImage":"http://img"}})",
         R"({"user":17})",
+        R"({"status":"success"})",
     };
     for (const QString &message : messages)
         server.sendTo(0, message);
@@ -97,6 +98,7 @@ TEST_F(WebSocketServiceTest, MessagesOtherThanACompleteSignInChangeNothing)
         EXPECT_FALSE(storedValue(key).has_value()) << key.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Sign-in message: userImage is missing or not text")));
     EXPECT_TRUE(log.contains(QStringLiteral("Sign-in message: user is missing or not text")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Sign-in message: user is missing"))); // no user member at all
     // The room stays open: only "create room" was sent.
     EXPECT_EQ(server.received().size(), 1);
 }
