@@ -53,7 +53,7 @@ void FutureView::showWaiting()
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("waitingView"));
     auto *layout = new QVBoxLayout(box);
-    layout->addWidget(new Spinner(box), 0, Qt::AlignCenter);
+    layout->addWidget(new Spinner(box, m_spinnerDiameter), 0, Qt::AlignCenter);
     replace(box, State::Waiting);
 }
 

@@ -33,6 +33,8 @@ public:
     }
 
     void showWaiting();
+    // The waiting spinner's size (36 by default).
+    void setSpinnerDiameter(int diameter) { m_spinnerDiameter = diameter; }
     void showError(const QString &error);
     void showContent(QWidget *content);
 
@@ -74,6 +76,7 @@ private:
     QPointer<QWidget> m_current;
     State m_state = State::Idle;
     quint64 m_ticket = 0;
+    int m_spinnerDiameter = 36;
 };
 
 // The error view of a failed request: a red error icon and "Error: <error>".

@@ -59,7 +59,9 @@ void ScriptedHttpServer::onReadable(QTcpSocket *socket)
         request.body = buffer.mid(headerEnd + 4, length);
         buffer.remove(0, headerEnd + 4 + length);
         m_received.append(request);
-        const Reply reply = m_byPath.value(request.path, m_default);
+        const auto responder = m_responders.constFind(request.path);
+        const Reply reply = responder != m_responders.cend() ? (*responder)(request)
+                                                             : m_byPath.value(request.path, m_default);
         emit requestReceived();
         answer(socket, reply);
         if (reply.kind != Reply::Kind::respond)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <functional>
 
 namespace quintavel::testing {
 
@@ -48,6 +49,9 @@ public:
     // The reply for every path without its own.
     void setReply(Reply reply) { m_default = std::move(reply); }
     void setReply(const QByteArray &path, Reply reply) { m_byPath.insert(path, std::move(reply)); }
+    // The reply for `path` chosen from each request (its body, say); wins over setReply.
+    using Responder = std::function<Reply(const Received &)>;
+    void setResponder(const QByteArray &path, Responder responder) { m_responders.insert(path, std::move(responder)); }
 
     const QList<Received> &received() const { return m_received; }
     void clearReceived() { m_received.clear(); }
@@ -63,6 +67,7 @@ private:
     QTcpServer m_server;
     Reply m_default;
     QHash<QByteArray, Reply> m_byPath;
+    QHash<QByteArray, Responder> m_responders;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<Received> m_received;
 };

@@ -1,0 +1,63 @@
+#include "core/ToeicParts.h"
+
+namespace quintavel::core {
+
+namespace {
+
+std::optional<int> wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+const QList<ToeicPart> &toeicParts(TestPart section)
+{
+    static const QList<ToeicPart> listening{{1, 6, 6, QStringLiteral("พาร์ท 1 ข้อ 1-6")},
+                                            {2, 31, 25, QStringLiteral("พาร์ท 2 ข้อ 7-31")},
+                                            {3, 70, 39, QStringLiteral("พาร์ท 3 ข้อ 32-70")},
+                                            {4, 100, 30, QStringLiteral("พาร์ท 4 ข้อ 71-100")}};
+    static const QList<ToeicPart> reading{{5, 30, 30, QStringLiteral("พาร์ท 5 ข้อ 1-30")},
+                                          {6, 46, 16, QStringLiteral("พาร์ท 6 ข้อ 31-46")},
+                                          {7, 100, 54, QStringLiteral("พาร์ท 7 ข้อ 47-100")}};
+    static const QList<ToeicPart> none;
+    switch (section) {
+    case TestPart::listening: return listening;
+    case TestPart::reading: return reading;
+    case TestPart::notSelect: break;
+    }
+    return none;
+}
+
+std::optional<int> toeicPartIndex(TestPart section, int number)
+{
+    const auto &parts = toeicParts(section);
+    for (int i = 0; i < parts.size(); ++i) {
+        if (number <= parts.at(i).last)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> scoreEntryScore(const nlohmann::ordered_json &entry)
+{
+    if (!entry.is_object() || !entry.contains("score"))
+        return std::nullopt;
+    const auto &score = entry["score"];
+    if (score.is_number_integer())
+        return int(score.get<long long>());
+    if (score.is_string())
+        return wholeNumber(QString::fromStdString(score.get<std::string>()));
+    return std::nullopt;
+}
+
+std::optional<int> scoreEntryQuestion(const nlohmann::ordered_json &entry)
+{
+    if (!entry.is_object() || !entry.contains("title") || !entry["title"].is_string())
+        return std::nullopt;
+    return wholeNumber(QString::fromStdString(entry["title"].get<std::string>()).remove(QStringLiteral("Question ")));
+}
+
+} // namespace quintavel::core
