@@ -1,5 +1,6 @@
 #include "screens/home/MenuScreens.h"
 
+#include "screens/fav_answer/FavAnswerScreen.h"
 #include "screens/test/TestSelection.h"
 #include "ui/PlainScreen.h"
 
@@ -8,7 +9,7 @@ namespace quintavel::screens::menu {
 QWidget *testSelection() { return new TestSelection; }
 QWidget *quizSelectPartScreen() { return new ui::PlainScreen(QStringLiteral("Quiz")); }
 QWidget *webVocabScreen() { return new ui::PlainScreen(QStringLiteral("คำศัพท์")); }
-QWidget *favAnswerScreen() { return new ui::PlainScreen(QStringLiteral("คำตอบที่บันทึกไว้")); }
+QWidget *favAnswerScreen() { return new FavAnswerScreen; }
 
 QWidget *courseScreen(const QString &courseTitle, const QString &entryTitle)
 {

@@ -1,0 +1,27 @@
+#include "screens/common/SignInGate.h"
+
+#include "screens/common/CheckUserService.h"
+#include "ui/AlertDialog.h"
+
+#include <QPointer>
+
+namespace quintavel::screens {
+
+QCoro::Task<bool> SignInGate::pass(QWidget *context)
+{
+    QPointer<QWidget> self(context);
+    QPointer<ui::AlertDialog> loading = CheckUserService::showLoading(context);
+    // "Fail : User Not Login" without a request when no user id of more than 5 characters is stored.
+    const QString result = co_await CheckUserService::getUserId();
+    if (loading)
+        loading->done(0);
+    if (!self)
+        co_return false;
+    if (result.contains(QStringLiteral("Fail"))) {
+        co_await CheckUserService::showLoginDialog(self, result);
+        co_return false;
+    }
+    co_return true;
+}
+
+} // namespace quintavel::screens

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+class QWidget;
+
+namespace quintavel::screens {
+
+// The check an action runs before it needs the signed-in learner: the loading dialog
+// while the stored user and session are checked, closed before anything else shows;
+// then, when the result holds "Fail", the sign-in dialog with the result as its reason.
+// True when the action may go on ("fail" in small letters lets it go on).
+class SignInGate {
+public:
+    static QCoro::Task<bool> pass(QWidget *context);
+};
+
+} // namespace quintavel::screens
