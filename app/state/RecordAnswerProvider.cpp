@@ -1,5 +1,6 @@
 #include "state/RecordAnswerProvider.h"
 
+#include "core/crypto/DecryptData.h"
 #include "services/http/HttpJsonClient.h"
 
 namespace quintavel::state {
@@ -53,6 +54,20 @@ QCoro::Task<QString> RecordAnswerProvider::deleteAnswerInCloud(QString part, QSt
     arguments["timestamp"] = timestamp.toStdString();
     auto response = co_await HttpJsonClient::post(Endpoint::deleteAnswer, std::move(arguments));
     co_return response.failed() ? kFail : kSuccess;
+}
+
+QCoro::Task<QList<core::FinishQuizModel>> RecordAnswerProvider::getQuizAnswerFromCloud(QString part)
+{
+    core::Json arguments = core::Json::object();
+    arguments["part"] = part.toStdString();
+    auto response = co_await HttpJsonClient::post(Endpoint::getAllFinishedQuizzes, std::move(arguments));
+    const auto list = response.encryptedList();
+    if (!list)
+        co_return {};
+    QList<core::FinishQuizModel> records;
+    for (auto &record : core::decrypt_data::decryptAll(*list, &core::decrypt_data::decryptFinishQuizModel))
+        records.append(std::move(record));
+    co_return records;
 }
 
 } // namespace quintavel::state

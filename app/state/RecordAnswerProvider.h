@@ -32,6 +32,9 @@ public:
     QCoro::Task<QList<core::AnswerRecordModel>> getAnswerFromCloud(QString part);
     // "success" or "fail" (logged).
     QCoro::Task<QString> deleteAnswerInCloud(QString part, QString timestamp);
+    // The finished tests or quizzes of `part` with their attempts, in reply order; a record
+    // that cannot be decrypted or read is left out; empty on any failure (logged).
+    QCoro::Task<QList<core::FinishQuizModel>> getQuizAnswerFromCloud(QString part);
 
 signals:
     void changed();
