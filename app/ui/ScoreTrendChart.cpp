@@ -1,0 +1,222 @@
+#include "ui/ScoreTrendChart.h"
+
+#include "ui/Theme.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace quintavel::ui {
+
+namespace {
+constexpr int kLeft = 44;   // room for the value labels
+constexpr int kTop = 52;    // legend and the shown point's text
+constexpr int kRight = 24;
+constexpr int kBottom = 30; // date labels
+constexpr int kDot = 5;
+constexpr int kGridLines = 5;
+} // namespace
+
+ScoreTrendChart::ScoreTrendChart(QList<Series> series, int maximum, QWidget *parent)
+    : QWidget(parent), m_series(std::move(series)), m_maximum(qMax(1, maximum))
+{
+    setObjectName(QStringLiteral("scoreTrendChart"));
+    setAccessibleName(QStringLiteral("score trend"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(sizeHint().height());
+
+    bool any = false;
+    for (int s = 0; s < m_series.size(); ++s) {
+        for (int i = 0; i < m_series.at(s).points.size(); ++i) {
+            const qint64 time = m_series.at(s).points.at(i).time;
+            m_first = any ? qMin(m_first, time) : time;
+            m_last = any ? qMax(m_last, time) : time;
+            any = true;
+            m_marks.append({s, i});
+        }
+    }
+    std::stable_sort(m_marks.begin(), m_marks.end(), [this](const Mark &a, const Mark &b) {
+        return m_series.at(a.series).points.at(a.index).time < m_series.at(b.series).points.at(b.index).time;
+    });
+}
+
+QString ScoreTrendChart::dateText(qint64 time)
+{
+    return QDateTime::fromMSecsSinceEpoch(time).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+QString ScoreTrendChart::selectedText() const
+{
+    if (m_selected < 0 || m_selected >= m_marks.size())
+        return {};
+    const Mark &mark = m_marks.at(m_selected);
+    const Point &point = m_series.at(mark.series).points.at(mark.index);
+    return QStringLiteral("%1 %2: %3").arg(m_series.at(mark.series).name, dateText(point.time)).arg(point.value);
+}
+
+QRectF ScoreTrendChart::plotArea() const
+{
+    return QRectF(kLeft, kTop, qMax(1, width() - kLeft - kRight), qMax(1, height() - kTop - kBottom));
+}
+
+QPointF ScoreTrendChart::position(const Point &point) const
+{
+    const QRectF area = plotArea();
+    // One moment only: the points stand in the middle.
+    const double share = m_last > m_first ? double(point.time - m_first) / double(m_last - m_first) : 0.5;
+    const double value = qBound(0, point.value, m_maximum);
+    return {area.left() + share * area.width(), area.bottom() - double(value) / m_maximum * area.height()};
+}
+
+void ScoreTrendChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = plotArea();
+    const QFont small = Theme::font(TextRole::BodyMedium);
+    painter.setFont(small);
+
+    // Grid and value labels.
+    for (int line = 0; line <= kGridLines; ++line) {
+        const int value = m_maximum * line / kGridLines;
+        const double y = area.bottom() - double(value) / m_maximum * area.height();
+        painter.setPen(QPen(Colors::divider, 1));
+        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        painter.setPen(Colors::mutedText);
+        painter.drawText(QRectF(0, y - 10, kLeft - 6, 20), Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
+    }
+    // The first and last dates.
+    if (!m_marks.isEmpty()) {
+        const QRectF dates(area.left(), area.bottom() + 4, area.width(), kBottom - 4);
+        painter.setPen(Colors::mutedText);
+        const QString first = QDateTime::fromMSecsSinceEpoch(m_first).toString(QStringLiteral("dd/MM/yyyy"));
+        const QString last = QDateTime::fromMSecsSinceEpoch(m_last).toString(QStringLiteral("dd/MM/yyyy"));
+        if (first == last) {
+            painter.drawText(dates, Qt::AlignHCenter | Qt::AlignTop, first);
+        } else {
+            painter.drawText(dates, Qt::AlignLeft | Qt::AlignTop, first);
+            painter.drawText(dates, Qt::AlignRight | Qt::AlignTop, last);
+        }
+    }
+
+    // Legend.
+    double x = area.left();
+    for (const Series &series : m_series) {
+        painter.setBrush(series.color);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(x + kDot, 12), kDot, kDot);
+        painter.setPen(Colors::text);
+        const QRectF label(x + 2 * kDot + 6, 0, fontMetrics().horizontalAdvance(series.name) + 8, 24);
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, series.name);
+        x = label.right() + Spacing::m;
+    }
+
+    // Lines and points.
+    for (const Series &series : m_series) {
+        QPainterPath path;
+        for (int i = 0; i < series.points.size(); ++i) {
+            const QPointF at = position(series.points.at(i));
+            i == 0 ? path.moveTo(at) : path.lineTo(at);
+        }
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(series.color, 2.5));
+        painter.drawPath(path);
+        painter.setBrush(Colors::surface);
+        for (const Point &point : series.points)
+            painter.drawEllipse(position(point), kDot, kDot);
+    }
+
+    // The point shown: filled larger, its text above the plot.
+    if (m_selected >= 0 && m_selected < m_marks.size()) {
+        const Mark &mark = m_marks.at(m_selected);
+        const Series &series = m_series.at(mark.series);
+        const QPointF at = position(series.points.at(mark.index));
+        painter.setPen(QPen(Colors::text, 1, Qt::DashLine));
+        painter.drawLine(QPointF(at.x(), area.top()), QPointF(at.x(), area.bottom()));
+        painter.setPen(QPen(Colors::surface, 2));
+        painter.setBrush(series.color);
+        painter.drawEllipse(at, kDot + 2, kDot + 2);
+        painter.setPen(Colors::text);
+        painter.setFont(Theme::font(TextRole::TitleSmall));
+        painter.drawText(QRectF(area.left(), 26, area.width(), 22), Qt::AlignLeft | Qt::AlignVCenter, selectedText());
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(Colors::primary, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
+    }
+}
+
+void ScoreTrendChart::select(int mark)
+{
+    if (mark == m_selected)
+        return;
+    m_selected = mark;
+    update();
+    emit selectionChanged(selectedText());
+}
+
+void ScoreTrendChart::mouseMoveEvent(QMouseEvent *event)
+{
+    int nearest = -1;
+    double best = 24.0 * 24.0; // a point counts within 24 px
+    for (int i = 0; i < m_marks.size(); ++i) {
+        const Mark &mark = m_marks.at(i);
+        const QPointF d = position(m_series.at(mark.series).points.at(mark.index)) - event->position();
+        const double distance = d.x() * d.x() + d.y() * d.y();
+        if (distance <= best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    if (nearest >= 0 || !hasFocus())
+        select(nearest);
+}
+
+void ScoreTrendChart::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    if (!hasFocus())
+        select(-1);
+}
+
+void ScoreTrendChart::keyPressEvent(QKeyEvent *event)
+{
+    if (m_marks.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int last = int(m_marks.size()) - 1;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down: select(qMin(last, m_selected + 1)); break;
+    case Qt::Key_Left:
+    case Qt::Key_Up: select(qMax(0, m_selected - 1)); break;
+    case Qt::Key_Home: select(0); break;
+    case Qt::Key_End: select(last); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void ScoreTrendChart::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (m_selected < 0 && !m_marks.isEmpty())
+        select(int(m_marks.size()) - 1); // the latest attempt first
+    update();
+}
+
+void ScoreTrendChart::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    select(-1);
+    update();
+}
+
+} // namespace quintavel::ui
