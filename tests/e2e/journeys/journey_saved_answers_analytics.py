@@ -135,6 +135,8 @@ def body(server, app):
     assert "Listening: 1 attempt" in summary and "Reading: 1 attempt" in summary, summary
     shots(app, "analytics")
     keyboard(app, "analytics")
+    app.tab_to("score trend")  # scrolled into view, the latest attempt shown
+    shots(app, "analytics-trend")
     app.press("ดูคะแนนแต่ละพาร์ท")
     app.find("คะแนนแต่ละพาร์ท")
     app.find("พาร์ท 7 ข้อ 47-100")
