@@ -81,9 +81,15 @@ void ScoreTrendChart::paintEvent(QPaintEvent *)
     const QFont small = Theme::font(TextRole::BodyMedium);
     painter.setFont(small);
 
-    // Grid and value labels.
-    for (int line = 0; line <= kGridLines; ++line) {
-        const int value = m_maximum * line / kGridLines;
+    // Grid and value labels: round steps, and the maximum itself.
+    const int step = qMax(1, (m_maximum / kGridLines + 99) / 100 * 100);
+    QList<int> values;
+    for (int value = 0; value < m_maximum; value += step)
+        values.append(value);
+    if (!values.isEmpty() && m_maximum - values.last() < step / 3)
+        values.removeLast(); // too close to the top line to be read apart
+    values.append(m_maximum);
+    for (const int value : values) {
         const double y = area.bottom() - double(value) / m_maximum * area.height();
         painter.setPen(QPen(Colors::divider, 1));
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
