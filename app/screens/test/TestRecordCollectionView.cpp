@@ -129,12 +129,12 @@ void TestRecordCollectionView::confirmDelete(const core::AnswerRecordModel &reco
     auto *dialog = new ui::AlertDialog(this, QStringLiteral("ยืนยันการลบบันทึก"), nullptr, false);
     QPointer<QWidget> confirmation(dialog);
     // The confirmation stays until the delete and the re-read have answered.
-    dialog->addAction(QStringLiteral("ยกเลิก"));
     const int confirm = dialog->addAction(QStringLiteral("ยืนยัน"), [self, record, confirmation] {
         if (self)
             self->deleteRecord(record, confirmation);
     }, ui::AlertDialog::ActionStyle::Primary, false);
     dialog->actionButton(confirm)->setObjectName("confirmDelete");
+    dialog->addAction(QStringLiteral("ยกเลิก"));
     dialog->open();
 }
 

@@ -90,6 +90,9 @@ def body(server, app):
     app.press("close")
     app.press(contains=" คะแนน ", timeout=30)
     app.press("ลบบันทึกคำตอบ")
+    app.find("ยืนยันการลบบันทึก")
+    confirm, cancel = (app.find(name).queryComponent().getExtents(0) for name in ("ยืนยัน", "ยกเลิก"))
+    assert confirm.x < cancel.x, "the confirmation offers ยกเลิก before ยืนยัน"
     app.press("ยืนยัน")
     # Deleted and read again, the records close onto the test's detail screen.
     app.gone("ยืนยันการลบบันทึก", timeout=30)
