@@ -26,6 +26,10 @@ int TestSectionPage::readingStartSecondsFromState()
 {
     const auto &state = testState();
     const auto &cached = state.cachedTest;
+    // A saved record opened for its answers is no attempt: its clock is the neutral one,
+    // whatever test was resumed earlier in the run.
+    if (state.testStatus == core::TestStatus::onlySeeAnswer)
+        return readingSeconds;
     if (!state.isResume || state.testPart != core::TestPart::reading || cached.title.value_or(QString()).isEmpty()
         || cached.timeRemain.value_or(QString()).isEmpty())
         return readingSeconds;

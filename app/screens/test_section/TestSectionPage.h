@@ -15,7 +15,8 @@ public:
 
     explicit TestSectionPage(QWidget *parent = nullptr);
 
-    // Where the Reading clock starts: 4500, or the seconds a resumed test had left.
+    // Where the Reading clock starts: 4500, or the seconds a resumed test had left (never
+    // for answers opened only to be seen).
     int readingStartSeconds() const { return m_readingStartSeconds; }
     QWidget *topBar() const { return m_topBar; }
     QWidget *content() const { return m_content; }

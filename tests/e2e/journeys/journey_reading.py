@@ -86,6 +86,8 @@ def body(server, app):
     app.press("ดูบันทึกคำตอบ")
     app.find("ดูเฉลยละเอียด", timeout=30)
     assert checked(app.find(right)), "the record's answers are not shown"
+    # A record is no attempt: its clock is the neutral one, not the resumed test's.
+    app.find("01:15:00")
     app.shot("record-answers")
     app.press("close")
     app.press(contains=" คะแนน ", timeout=30)

@@ -317,6 +317,17 @@ TEST(ReadingStart, FromTheSnapshotOnlyWhenAReadingTestResumes)
         EXPECT_EQ(screens::TestSectionPage::readingStartSecondsFromState(), c.expected)
             << c.timeRemain.value_or(QStringLiteral("(none)")).toStdString();
     }
+
+    // A record's answers seen after a resumed test in the same run: the neutral clock.
+    auto &state = testState();
+    state.isResume = true;
+    state.testPart = core::TestPart::reading;
+    state.cachedTest.title = QStringLiteral("t");
+    state.cachedTest.timeRemain = QStringLiteral("4494");
+    state.testStatus = core::TestStatus::onlySeeAnswer;
+    EXPECT_EQ(screens::TestSectionPage::readingStartSecondsFromState(), 4500);
+    state.testStatus = core::TestStatus::newTest;
+    EXPECT_EQ(screens::TestSectionPage::readingStartSecondsFromState(), 4494);
 }
 
 struct AttemptCase {
