@@ -1,6 +1,7 @@
 #include "screens/test_section/ListeningTopBar.h"
 
 #include "core/DebugLog.h"
+#include "quintavel/api/AudioPlayer.h"
 #include "screens/test_section/SubmitButton.h"
 #include "screens/test_section/TestSubmission.h"
 #include "state/Providers.h"
@@ -111,6 +112,11 @@ ListeningTopBar::ListeningTopBar(const QStringList &audioLinks, QWidget *parent)
     state.isPlaying = false;
     state.audioStarted = false;
     connect(&state, &state::TestAndQuizProvider::changed, this, &ListeningTopBar::refresh);
+    // The test state takes the player's state without telling its listeners, and the end
+    // of the recording brings no position event after it: the icon follows the player's
+    // state here, so the play icon shows again when the recording ends.
+    if (state.mainPlayer)
+        connect(state.mainPlayer, &api::AudioPlayer::stateChanged, this, &ListeningTopBar::refresh);
     qApp->installEventFilter(this);
     refresh();
 }

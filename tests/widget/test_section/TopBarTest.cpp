@@ -147,6 +147,27 @@ TEST_F(ListeningBar, PauseLogsAndResumes)
     EXPECT_EQ(player()->calls.last(), QStringLiteral("resume"));
 }
 
+// As the real player reports it: the last position, then the end, with no event after it.
+TEST_F(ListeningBar, ThePlayIconShowsAgainWhenTheRecordingEnds)
+{
+    start();
+    player()->sendState(api::AudioPlayer::State::Playing);
+    player()->sendDuration(4000);
+    player()->sendPosition(3990);
+    EXPECT_EQ(child<ui::IconButton>(bar, "playButton")->iconName(), QStringLiteral("pause-circle"));
+
+    player()->sendCompleted();
+    EXPECT_FALSE(testState().isPlaying);
+    EXPECT_EQ(child<ui::IconButton>(bar, "playButton")->iconName(), QStringLiteral("play-circle"));
+    EXPECT_EQ(child<ui::IconButton>(bar, "playButton")->accessibleName(), QStringLiteral("play"));
+
+    // Play again continues with the finished recording (from its start), no start dialog.
+    player()->calls.clear();
+    QTest::mouseClick(child<QToolButton>(bar, "playButton"), Qt::LeftButton);
+    EXPECT_TRUE(ui::ModalOverlay::openOverlays(bar).isEmpty());
+    EXPECT_EQ(player()->calls, QStringList{QStringLiteral("resume")});
+}
+
 TEST_F(ListeningBar, SliderAndTimesFollowTheRecordingAndSeekWholeSeconds)
 {
     start();
