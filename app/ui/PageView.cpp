@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <cmath>
+
 namespace quintavel::ui {
 
 namespace {
@@ -20,7 +22,10 @@ PageView::PageView(QWidget *parent)
     m_strip->setObjectName(QStringLiteral("pageStrip"));
     m_animation->setDuration(animationMs);
     m_animation->setEasingCurve(QEasingCurve::InOutCubic);
-    connect(m_animation, &QPropertyAnimation::finished, this, [this] { m_wheelLocked = false; });
+    connect(m_animation, &QPropertyAnimation::finished, this, [this] {
+        m_wheelLocked = false;
+        showPages(m_current, m_current);
+    });
     qApp->installEventFilter(this);
 }
 
@@ -65,8 +70,25 @@ void PageView::ensureBuilt(int index)
         widget = new QWidget;
     widget->setParent(m_strip);
     widget->setGeometry(index * width(), 0, width(), height());
-    widget->show();
+    widget->setVisible(index == m_current);
     slot = widget;
+}
+
+void PageView::showPages(int first, int last)
+{
+    const int low = qMin(first, last);
+    const int high = qMax(first, last);
+    for (int i = 0; i < count(); ++i) {
+        if (auto *page = m_pages[size_t(i)].data())
+            page->setVisible(i >= low && i <= high);
+    }
+}
+
+int PageView::pageAtStrip() const
+{
+    if (width() <= 0 || count() == 0)
+        return m_current;
+    return qBound(0, int(std::lround(double(-m_strip->x()) / width())), count() - 1);
 }
 
 int PageView::offsetFor(int index) const
@@ -87,8 +109,10 @@ void PageView::layoutPages(bool placeStrip)
         if (auto *page = m_pages[size_t(i)].data())
             page->setGeometry(i * w, 0, w, h);
     }
-    if (placeStrip && m_animation->state() != QAbstractAnimation::Running)
+    if (placeStrip && m_animation->state() != QAbstractAnimation::Running) {
         m_strip->move(offsetFor(m_current), 0);
+        showPages(m_current, m_current);
+    }
 }
 
 void PageView::resizeEvent(QResizeEvent *event)
@@ -117,11 +141,13 @@ void PageView::setCurrentIndex(int index, bool animate)
     m_animation->stop();
     const QPoint target(offsetFor(index), 0);
     if (animate && isVisible() && m_strip->pos() != target) {
+        showPages(pageAtStrip(), index); // the pages the move slides across
         m_animation->setStartValue(m_strip->pos());
         m_animation->setEndValue(target);
         m_animation->start();
     } else {
         m_strip->move(target);
+        showPages(index, index);
     }
     if (changed)
         emit currentChanged(index);
@@ -174,6 +200,7 @@ bool PageView::handleMouse(QObject *watched, QEvent *event)
             m_dragging = true;
             m_animation->stop();
             m_dragStartOffset = offsetFor(m_current);
+            showPages(m_current - 1, m_current + 1); // either neighbour may be dragged in
             // The press target must not see this gesture as a click: release it outside itself.
             if (auto *target = qobject_cast<QWidget *>(watched)) {
                 const QPoint away(-10000, -10000);

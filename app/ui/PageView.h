@@ -3,7 +3,9 @@
 // A horizontal pager: one page fills the view, neighbours slide in with a 400 ms
 // ease-in-out animation. Pages are built on first need by a factory, so a long test
 // does not load every picture at once. A horizontal drag (mouse) or a horizontal
-// trackpad swipe anywhere over the pages moves to the neighbouring page.
+// trackpad swipe anywhere over the pages moves to the neighbouring page. Only the page
+// shown is visible (to Tab and to assistive technology); its neighbours are built but
+// hidden, and shown only while they slide in or out.
 
 #include <QPointer>
 #include <QWidget>
@@ -53,6 +55,10 @@ private:
     // the strip to the current page (not while a move is in progress).
     void layoutPages(bool placeStrip = true);
     void ensureBuilt(int index);
+    // Makes the built pages from `first` to `last` (either order) visible, the others hidden.
+    void showPages(int first, int last);
+    // The page the strip's left edge is nearest to.
+    int pageAtStrip() const;
     int offsetFor(int index) const;
     bool ownsWidget(QObject *object) const;
     bool handleMouse(QObject *watched, QEvent *event);

@@ -5,6 +5,7 @@
 #include "ui/PageView.h"
 #include "ui/WheelPicker.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +53,46 @@ TEST(PageView, BuildsPagesWhenNeededAndAnimatesBetweenThem)
     EXPECT_EQ(pager.view->currentIndex(), 2);
     pager.view->nextPage();
     EXPECT_EQ(pager.view->currentIndex(), 2);
+}
+
+// A screen reader reads, and Tab reaches, only the page shown; a neighbour is visible
+// only while it slides in.
+TEST(PageView, OnlyThePageShownIsVisible)
+{
+    Pager pager;
+    auto visiblePages = [&pager] {
+        QList<int> pages;
+        for (int i = 0; i < pager.view->count(); ++i) {
+            if (auto *page = pager.view->builtPage(i); page && page->isVisible())
+                pages << i;
+        }
+        return pages;
+    };
+    ASSERT_NE(pager.view->builtPage(1), nullptr);
+    EXPECT_EQ(visiblePages(), QList<int>{0});
+    QApplication::setActiveWindow(&pager.window);
+    pager.view->builtPage(0)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), pager.view->builtPage(0));
+    QTest::keyClick(pager.view->builtPage(0), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), pager.view->builtPage(0)); // the next page's button is out of reach
+
+    pager.view->nextPage();
+    EXPECT_EQ(visiblePages(), (QList<int>{0, 1}));
+    EXPECT_EVENTUALLY(!pager.view->isAnimating());
+    EXPECT_EQ(visiblePages(), QList<int>{1});
+
+    pager.view->setCurrentIndex(0, false);
+    EXPECT_EQ(visiblePages(), QList<int>{0});
+
+    // A drag shows both neighbours while the finger moves; the release settles on one.
+    QWidget *first = pager.view->page(0);
+    QTest::mousePress(first, Qt::LeftButton, {}, QPoint(600, 200));
+    for (int x = 580; x >= 300; x -= 20)
+        QTest::mouseMove(first, QPoint(x, 205));
+    EXPECT_TRUE(pager.view->builtPage(1)->isVisible());
+    QTest::mouseRelease(first, Qt::LeftButton, {}, QPoint(300, 205));
+    EXPECT_EVENTUALLY(!pager.view->isAnimating());
+    EXPECT_EQ(visiblePages(), QList<int>{1});
 }
 
 TEST(PageView, AHorizontalDragPagesWithoutClickingWhatItStartedOn)
