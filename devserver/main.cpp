@@ -87,7 +87,10 @@ int main(int argc, char *argv[])
                                    QStringLiteral("RULE"));
     const QCommandLineOption lifetime(QStringLiteral("session-lifetime"), QStringLiteral("Seconds a session stays valid."),
                                       QStringLiteral("SECONDS"), QStringLiteral("604800"));
-    parser.addOptions({port, data, settings, content, media, fault, lifetime});
+    const QCommandLineOption autoSignIn(QStringLiteral("auto-sign-in"),
+                                        QStringLiteral("Sign the demo learner into every sign-in room a desktop opens, "
+                                                       "as the phone would (for ./run.sh)."));
+    parser.addOptions({port, data, settings, content, media, fault, lifetime, autoSignIn});
     parser.process(application);
 
     DevServer::Options options;
@@ -111,6 +114,8 @@ int main(int argc, char *argv[])
     options.sessionLifetimeMs = parser.value(lifetime).toLongLong(&lifetimeOk) * 1000;
     if (!lifetimeOk || options.sessionLifetimeMs < 0)
         return fail(QStringLiteral("--session-lifetime must be a number of seconds"));
+
+    options.autoSignIn = parser.isSet(autoSignIn);
 
     DevServer server;
     QString error;

@@ -48,6 +48,11 @@ bool DevServer::start(const Options &options, QString *error)
     FavouriteEndpoints::registerOn(m_router, *m_context);
     VocabEndpoints::registerOn(m_router, *m_context);
     CourseEndpoints::registerOn(m_router, *m_context);
+    if (options.autoSignIn) {
+        const AutoSignIn::Learner demo{QStringLiteral("demo-learner-001"), QStringLiteral("Demo Learner"),
+                                       QStringLiteral("http://127.0.0.1:%1/media/avatar/demo-learner.png").arg(m_port)};
+        m_autoSignIn = std::make_unique<AutoSignIn>(m_rooms, demo, options.autoSignInPauseMs);
+    }
     return true;
 }
 

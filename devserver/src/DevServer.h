@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AutoSignIn.h"
 #include "ContentLibrary.h"
 #include "DevHttpServer.h"
 #include "DevServerSettings.h"
@@ -30,6 +31,8 @@ public:
         QString mediaDir;
         QStringList faults;            // "PATH=MODE"
         qint64 sessionLifetimeMs = 7LL * 24 * 3600 * 1000;
+        bool autoSignIn = false;       // the demo learner joins every room a desktop opens
+        int autoSignInPauseMs = 1500;  // after this pause, so the code is seen first
     };
 
     explicit DevServer(QObject *parent = nullptr);
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<MediaFiles> m_media;
     RoomService m_rooms;
     std::unique_ptr<DevHttpServer> m_http;
+    std::unique_ptr<AutoSignIn> m_autoSignIn;
 };
 
 } // namespace quintavel::devserver

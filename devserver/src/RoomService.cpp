@@ -72,11 +72,14 @@ void RoomService::handleMessage(QWebSocket *socket, const QString &text)
 
     if (action == QLatin1String("create room")) {
         Room &room = m_rooms[roomId];
-        if (room.desktops.isEmpty())
+        const bool isNew = room.desktops.isEmpty();
+        if (isNew)
             room.order = ++m_created;
         room.desktops.insert(socket);
         // A notice the desktop ignores; it tells a watching person the room is open.
         send(socket, json{{"user", "user"}});
+        if (isNew)
+            emit roomCreated(roomId);
         return;
     }
     if (action == QLatin1String("delete room")) {
@@ -84,24 +87,30 @@ void RoomService::handleMessage(QWebSocket *socket, const QString &text)
         return;
     }
     if (action == QLatin1String("join room")) {
-        const auto found = m_rooms.find(roomId);
-        if (found == m_rooms.end())
-            return reply(socket, "Fail : Room Not Found");
         const auto user = message.find("user");
-        if (user == message.end() || !user->is_object())
-            return reply(socket, "Fail : User Missing");
-        json forwarded = json::object();
-        for (const char *key : {"user", "userName", "userImage"}) {
-            const auto value = user->find(key);
-            if (value == user->end() || !value->is_string())
-                return reply(socket, "Fail : User Incomplete");
-            forwarded[key] = *value;
-        }
-        for (QWebSocket *desktop : std::as_const(found->second.desktops))
-            send(desktop, json{{"user", forwarded}});
-        return reply(socket, "success");
+        const QString status = join(roomId, user == message.end() ? json() : *user);
+        return send(socket, json{{"status", status.toStdString()}});
     }
     reply(socket, "Fail : Unknown Action");
+}
+
+QString RoomService::join(const QString &roomId, const json &user)
+{
+    const auto found = m_rooms.find(roomId);
+    if (found == m_rooms.end())
+        return QStringLiteral("Fail : Room Not Found");
+    if (!user.is_object())
+        return QStringLiteral("Fail : User Missing");
+    json forwarded = json::object();
+    for (const char *key : {"user", "userName", "userImage"}) {
+        const auto value = user.find(key);
+        if (value == user.end() || !value->is_string())
+            return QStringLiteral("Fail : User Incomplete");
+        forwarded[key] = *value;
+    }
+    for (QWebSocket *desktop : std::as_const(found->second.desktops))
+        send(desktop, json{{"user", forwarded}});
+    return QStringLiteral("success");
 }
 
 void RoomService::handleGone(QWebSocket *socket)

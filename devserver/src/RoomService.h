@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QString>
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,6 +26,13 @@ public:
     // The room created last that is still open.
     std::optional<QString> newestRoom() const;
     int roomCount() const { return static_cast<int>(m_rooms.size()); }
+    // Forwards `user` ({"user", "userName", "userImage"}, all texts) to the desktops of
+    // the room, as a phone's "join room" does; answers "success" or the failure status.
+    QString join(const QString &roomId, const nlohmann::ordered_json &user);
+
+signals:
+    // A desktop opened a new room (a renewal of its code opens another).
+    void roomCreated(const QString &roomId);
 
 private:
     void handleMessage(QWebSocket *socket, const QString &text);

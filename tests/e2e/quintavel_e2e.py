@@ -124,7 +124,11 @@ class App:
         self.log = open(os.path.join(self.workdir, "app-%d.log" % time.time_ns()), "w")
         self.process = subprocess.Popen([os.path.join(BIN_DIR, "quintavel")], env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
-        deadline = time.time() + 30
+        return self.attach()
+
+    def attach(self, timeout=30):
+        """Finds the app in the accessibility tree (started here or by another program)."""
+        deadline = time.time() + timeout
         while time.time() < deadline:
             for app in pyatspi.Registry.getDesktop(0):
                 if app is not None and app.name == "quintavel":
