@@ -55,6 +55,7 @@ void AppWindow::registerPlugins()
     };
     with("AudioPlayerPlugin", [](auto &r) { plugins::registerAudioPlayer(r); });
     with("TextToSpeechPlugin", [](auto &r) { plugins::registerTextToSpeech(r); });
+    with("VideoPlayerPlugin", [](auto &r) { plugins::registerVideoPlayer(r); });
     with("ScreenInfoPlugin", [this](auto &r) { plugins::registerScreenInfo(r, this); });
     with("UrlLauncherPlugin", [](auto &r) { plugins::registerUrlLauncher(r); });
     with("WindowManagerPlugin", [this](auto &r) { plugins::registerWindowManager(r, this); });

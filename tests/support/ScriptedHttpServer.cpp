@@ -23,6 +23,12 @@ QString ScriptedHttpServer::address() const
     return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
 }
 
+void ScriptedHttpServer::closeConnections()
+{
+    for (auto *socket : findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly))
+        socket->close();
+}
+
 void ScriptedHttpServer::onConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {

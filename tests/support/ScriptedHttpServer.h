@@ -53,6 +53,9 @@ public:
     using Responder = std::function<Reply(const Received &)>;
     void setResponder(const QByteArray &path, Responder responder) { m_responders.insert(path, std::move(responder)); }
 
+    // Closes every open connection (ends the requests left hanging).
+    void closeConnections();
+
     const QList<Received> &received() const { return m_received; }
     void clearReceived() { m_received.clear(); }
 

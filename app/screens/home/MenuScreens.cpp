@@ -1,5 +1,7 @@
 #include "screens/home/MenuScreens.h"
 
+#include "screens/course/CourseScreen.h"
+#include "screens/ebook/EbookScreen.h"
 #include "screens/fav_answer/FavAnswerScreen.h"
 #include "screens/test/TestSelection.h"
 #include "ui/PlainScreen.h"
@@ -11,13 +13,8 @@ QWidget *quizSelectPartScreen() { return new ui::PlainScreen(QStringLiteral("Qui
 QWidget *webVocabScreen() { return new ui::PlainScreen(QStringLiteral("คำศัพท์")); }
 QWidget *favAnswerScreen() { return new FavAnswerScreen; }
 
-QWidget *courseScreen(const QString &courseTitle, const QString &entryTitle)
-{
-    auto *screen = new ui::PlainScreen(entryTitle);
-    screen->setProperty("courseTitle", courseTitle);
-    return screen;
-}
+QWidget *courseScreen(const QString &courseTitle) { return new CourseScreen(courseTitle); }
 
-QWidget *ebookScreen() { return new ui::PlainScreen(QStringLiteral("E-book")); }
+QWidget *ebookScreen() { return new EbookScreen; }
 
 } // namespace quintavel::screens::menu

@@ -14,8 +14,8 @@ QWidget *testSelection();          // "ข้อสอบ"
 QWidget *quizSelectPartScreen();   // "Quiz"
 QWidget *webVocabScreen();         // "คำศัพท์"
 QWidget *favAnswerScreen();        // "คำตอบที่บันทึกไว้"
-// `courseTitle` selects the course requested; `entryTitle` is the menu text.
-QWidget *courseScreen(const QString &courseTitle, const QString &entryTitle);
+// `courseTitle` selects the course requested and is the screen's title.
+QWidget *courseScreen(const QString &courseTitle);
 QWidget *ebookScreen();            // "E-book"
 
 } // namespace quintavel::screens::menu

@@ -8,7 +8,7 @@ namespace {
 // The course titles select the course the server returns, so they are exact texts.
 ui::MenuEntry course(const QString &entryTitle, const QString &courseTitle)
 {
-    return {entryTitle, [=] { return menu::courseScreen(courseTitle, entryTitle); }};
+    return {entryTitle, [=] { return menu::courseScreen(courseTitle); }};
 }
 } // namespace
 

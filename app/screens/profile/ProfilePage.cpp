@@ -1,25 +1,48 @@
 #include "screens/profile/ProfilePage.h"
 
 #include "screens/common/GetUserData.h"
-#include "screens/profile/UserSummaryView.h"
+#include "screens/profile/ProfileCollectionView.h"
+#include "screens/settings/SettingPage.h"
+#include "ui/IconButton.h"
+#include "ui/Navigator.h"
 #include "ui/Theme.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
+#include "ui/TopHomeBG.h"
 
 namespace quintavel::screens {
+
+namespace {
+constexpr int kBannerHeight = 200;
+constexpr int kProfileTop = 96; // the profile lies over the banner's lower part
+constexpr int kMaxProfileWidth = 760;
+} // namespace
 
 ProfilePage::ProfilePage(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ProfilePage"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, ui::Spacing::m, 0, 0);
-    auto *title = new QLabel(QStringLiteral("Profile"), this);
-    ui::Theme::apply(title, ui::TextRole::TitleMedium);
-    layout->addWidget(title, 0, Qt::AlignCenter);
-    // The stored user, read each time the tab is built.
-    layout->addWidget(new GetUserData([](const core::UserModel &user) { return new UserSummaryView(user); }, this),
-                      1);
+    setProperty("surface", "background");
+    setAttribute(Qt::WA_StyledBackground);
+    m_banner = new ui::TopHomeBG(QStringLiteral("Profile"), this);
+    // The profile is read each time the tab is built, so a sign-in made meanwhile shows.
+    m_profile = new GetUserData([](const core::UserModel &user) { return new ProfileCollectionView(user); }, this);
+    m_cog = new ui::IconButton(QStringLiteral("cog"), QStringLiteral("Options"), QStringLiteral("settingsButton"),
+                               this, ui::Colors::onPrimary, 28);
+    connect(m_cog, &ui::IconButton::clicked, this, [this] {
+        if (auto *navigator = ui::Navigator::of(this))
+            navigator->push(new SettingPage);
+    });
+    setTabOrder(m_cog, m_profile);
+}
+
+void ProfilePage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    m_banner->setGeometry(0, 0, w, kBannerHeight);
+    const QSize cog = m_cog->sizeHint();
+    m_cog->setGeometry(w - cog.width() - ui::Spacing::m, ui::Spacing::m, cog.width(), cog.height());
+    m_cog->raise();
+    const int profileWidth = qMin(w - 2 * ui::Spacing::l, kMaxProfileWidth);
+    m_profile->setGeometry((w - profileWidth) / 2, kProfileTop, profileWidth, qMax(0, height() - kProfileTop));
 }
 
 } // namespace quintavel::screens

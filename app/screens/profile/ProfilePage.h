@@ -2,13 +2,30 @@
 
 #include <QWidget>
 
+namespace quintavel::ui { class IconButton; class TopHomeBG; }
+
 namespace quintavel::screens {
 
-// The Profile tab: the signed-in learner as the preferences store holds them.
+class GetUserData;
+
+// The Profile tab: the banner "Profile" with the cog that opens the options page, and
+// over its lower part the stored learner's profile. The tab builds it behind the
+// signed-in gate, so it is shown only while a user id is stored.
 class ProfilePage : public QWidget {
     Q_OBJECT
 public:
     explicit ProfilePage(QWidget *parent = nullptr);
+
+    ui::IconButton *settingsButton() const { return m_cog; }
+    GetUserData *profile() const { return m_profile; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    ui::TopHomeBG *m_banner;
+    ui::IconButton *m_cog;
+    GetUserData *m_profile;
 };
 
 } // namespace quintavel::screens

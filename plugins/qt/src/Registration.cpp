@@ -12,7 +12,7 @@ namespace names = api::services;
 
 namespace {
 
-// Audio, speech and the credential store live in modules of their own, loaded when the
+// Audio, video, speech and the credential store live in modules of their own, loaded when the
 // app first asks for the service (Home uses none of them).
 void publishModule(api::PluginRegistrar &registrar, const char *service, const char *module)
 {
@@ -27,6 +27,11 @@ void publishModule(api::PluginRegistrar &registrar, const char *service, const c
 void registerAudioPlayer(api::PluginRegistrar &registrar)
 {
     publishModule(registrar, names::kAudioPlayer, "audio");
+}
+
+void registerVideoPlayer(api::PluginRegistrar &registrar)
+{
+    publishModule(registrar, names::kVideoPlayer, "video");
 }
 
 void registerWindowManager(api::PluginRegistrar &registrar, QWidget *window)

@@ -6,7 +6,7 @@
 #include "core/PreferencesStore.h"
 #include "screens/common/GetUserData.h"
 #include "screens/common/GetUserId.h"
-#include "screens/profile/UserSummaryView.h"
+#include "screens/profile/ProfileImage.h"
 #include "screens/tab_bar/TabBarPage.h"
 #include "ui/BottomNavBar.h"
 #include "ui/FutureView.h"
@@ -152,8 +152,7 @@ TEST_F(GetUserDataTest, ShowsASpinnerWhileReadingThenTheOutcome)
     }
 }
 
-// Until the full profile content lands, the Profile tab shows the learner's picture and
-// display name from the store.
+// The Profile tab shows the learner's picture and display name from the store.
 TEST_F(GetUserDataTest, ProfileTabShowsTheStoredLearner)
 {
     QTemporaryDir dir;
@@ -169,8 +168,8 @@ TEST_F(GetUserDataTest, ProfileTabShowsTheStoredLearner)
     QTest::mouseClick(visibleButton(tabs->bar(), QStringLiteral("Profile")), Qt::LeftButton);
     auto *gate = qobject_cast<screens::GetUserId *>(tabs->currentPage());
     ASSERT_NE(gate, nullptr);
-    QTRY_VERIFY(gate->findChild<screens::UserSummaryView *>() != nullptr);
-    auto *summary = gate->findChild<screens::UserSummaryView *>();
+    QTRY_VERIFY(gate->findChild<screens::ProfileImage *>() != nullptr);
+    auto *summary = gate->findChild<screens::ProfileImage *>();
     QTRY_VERIFY(summary->isVisible());
     EXPECT_TRUE(showsText(summary, QStringLiteral("สมหญิง รักเรียน")));
     auto *image = summary->findChild<ui::NetworkImage *>(QStringLiteral("profilePicture"));

@@ -10,6 +10,7 @@
 #include "entry/StartUp.h"
 #include "quintavel/api/AppHost.h"
 #include "quintavel/api/ServiceNames.h"
+#include "screens/course/CourseScreen.h"
 #include "screens/home/HomePage.h"
 #include "screens/learn/LearnPage.h"
 #include "screens/tab_bar/TabBarPage.h"
@@ -254,6 +255,11 @@ QString screenTitleFor(const QString &entry)
 {
     if (entry == QStringLiteral("ข้อสอบ"))
         return QStringLiteral("ข้อสอบโทอิค");
+    // A course screen is titled with the exact course title that selects its course.
+    if (entry == QStringLiteral("คลาสเรียนแกรมม่า"))
+        return QStringLiteral("เรียนแกรมม่า");
+    if (entry == QStringLiteral("คลาสเรียนตะลุยโจทย์โทอิคพาร์ทห้า"))
+        return QStringLiteral("เรียนตะลุยโจทย์พาร์ท 5");
     return entry;
 }
 
@@ -295,7 +301,9 @@ TEST(LearnPage, CourseEntriesAskForTheExactCourseTitles)
     const QStringList courses{"เรียนแกรมม่า", "เรียนตะลุยโจทย์พาร์ท 5"};
     for (int i = 0; i < 2; ++i) {
         app.tabs()->currentPage()->findChild<ui::HomeCollectionView *>()->cards().at(i)->click();
-        EXPECT_EQ(app.nav()->top()->property("courseTitle").toString(), courses.at(i));
+        auto *screen = qobject_cast<screens::CourseScreen *>(app.nav()->top());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->topBar()->title(), courses.at(i));
         app.nav()->pop();
     }
 }

@@ -8,6 +8,7 @@ namespace quintavel::plugins {
 
 // One registration function per plug-in, as a native plug-in library exposes it.
 void registerAudioPlayer(api::PluginRegistrar &registrar);
+void registerVideoPlayer(api::PluginRegistrar &registrar);
 void registerWindowManager(api::PluginRegistrar &registrar, QWidget *window);
 void registerTaskbar(api::PluginRegistrar &registrar, QWidget *window);
 void registerScreenInfo(api::PluginRegistrar &registrar, QWidget *window);

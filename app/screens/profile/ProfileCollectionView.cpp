@@ -1,0 +1,20 @@
+#include "screens/profile/ProfileCollectionView.h"
+
+#include "screens/profile/ProfileImage.h"
+#include "ui/ScrollColumn.h"
+
+#include <QVBoxLayout>
+
+namespace quintavel::screens {
+
+ProfileCollectionView::ProfileCollectionView(const core::UserModel &user, QWidget *parent) : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("profileCollectionView"));
+    QVBoxLayout *column = ui::scrollColumn(this);
+    m_card = new ProfileImage(user.userImage.value_or(QString()), user.userName.value_or(QString()),
+                              user.userId.value_or(QString()));
+    column->addWidget(m_card);
+    column->addStretch(1);
+}
+
+} // namespace quintavel::screens

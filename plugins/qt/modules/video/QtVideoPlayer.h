@@ -1,0 +1,74 @@
+#pragma once
+
+#include "quintavel/api/VideoPlayer.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoFrame;
+class QVideoSink;
+
+namespace quintavel::plugins {
+
+// Draws the latest video frame fitted inside itself, black around it.
+class VideoSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit VideoSurface(QWidget *parent = nullptr);
+    void setFrame(QImage frame);
+    void clear();
+    const QImage &frame() const { return m_frame; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_frame;
+};
+
+// Plays a network video through QtMultimedia: the picture into a VideoSurface, the
+// sound to the default output device.
+class QtVideoPlayer : public api::VideoPlayer {
+    Q_OBJECT
+public:
+    explicit QtVideoPlayer(QWidget *owner);
+    ~QtVideoPlayer() override;
+
+    QWidget *view() const override;
+
+    void play(const QUrl &url) override;
+    void pause() override;
+    void resume() override;
+    void stop() override;
+    void seek(qint64 positionMs) override;
+    void setVolume(double volume) override;
+    void setMuted(bool muted) override;
+
+    State state() const override { return m_state; }
+    qint64 duration() const override;
+    qint64 position() const override;
+    double volume() const override;
+    bool isMuted() const override;
+
+private:
+    void setState(State state);
+    void showFrame(const QVideoFrame &frame);
+
+    QMediaPlayer *m_player;
+    QAudioOutput *m_output;
+    QVideoSink *m_sink;
+    QPointer<VideoSurface> m_surface;
+    State m_state = State::Stopped;
+};
+
+class QtVideoPlayerFactory : public api::VideoPlayerFactory {
+    Q_OBJECT
+public:
+    using api::VideoPlayerFactory::VideoPlayerFactory;
+    api::VideoPlayer *createPlayer(QWidget *owner) override { return new QtVideoPlayer(owner); }
+};
+
+} // namespace quintavel::plugins
