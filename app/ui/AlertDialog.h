@@ -32,7 +32,6 @@ public:
                   bool closes = true);
     QPushButton *actionButton(int index) const;
 
-    QLabel *titleLabel() const { return m_title; }
     void setTitleCentered(bool centered);
     // Actions one below the other, each as wide as the dialog (long labels, choice lists).
     void setActionsVertical(bool vertical);

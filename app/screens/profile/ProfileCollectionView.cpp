@@ -11,6 +11,9 @@ ProfileCollectionView::ProfileCollectionView(const core::UserModel &user, QWidge
 {
     setObjectName(QStringLiteral("profileCollectionView"));
     QVBoxLayout *column = ui::scrollColumn(this);
+    // The column lies over the banner: only the card is opaque.
+    widget()->setObjectName(QStringLiteral("scrollContent"));
+    viewport()->setAutoFillBackground(false);
     m_card = new ProfileImage(user.userImage.value_or(QString()), user.userName.value_or(QString()),
                               user.userId.value_or(QString()));
     column->addWidget(m_card);

@@ -81,7 +81,7 @@ void ProfileImage::showID()
 
     auto *dialog = new ui::AlertDialog(this, QStringLiteral("My ID"), scroll, true);
     dialog->setObjectName(QStringLiteral("userIdDialog"));
-    ui::Theme::apply(dialog->titleLabel(), ui::TextRole::DisplayMedium);
+    ui::Theme::apply(dialog->findChild<QLabel *>(QStringLiteral("dialogTitle")), ui::TextRole::DisplayMedium);
     dialog->addAction(QStringLiteral("ปิด"));
     QPointer<QWidget> context(window());
     const QString userId = m_userId;

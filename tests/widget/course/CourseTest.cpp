@@ -204,7 +204,7 @@ TEST_F(Courses, TheLoadingDialogCannotBeDismissedWhileTheRequestRuns)
     QTest::mouseClick(list->cards().at(1), Qt::LeftButton);
     auto *dialog = loadingDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->titleLabel()->text(), QStringLiteral("ดาวน์โหลดคอร์สเรียน"));
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), QStringLiteral("ดาวน์โหลดคอร์สเรียน"));
     EXPECT_TRUE(list->isLoading());
     EXPECT_EVENTUALLY(server.received().size() == 1);
     host->screenshot(QStringLiteral("course-loading"));

@@ -153,7 +153,7 @@ TEST_F(Profile, TheIdDialogCopiesExactlyTheStoredIdAndCloses)
         auto *id = d->findChild<QLabel *>(QStringLiteral("userIdText"));
         ASSERT_NE(id, nullptr);
         EXPECT_EQ(id->text(), kUserId);
-        EXPECT_EQ(d->titleLabel()->text(), QStringLiteral("My ID"));
+        EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), QStringLiteral("My ID"));
         host->screenshot(QStringLiteral("profile-id-dialog"));
         QTest::mouseClick(action(d, pressed), Qt::LeftButton);
         EXPECT_EVENTUALLY(dialog("userIdDialog") == nullptr);
@@ -228,7 +228,7 @@ TEST_F(Profile, CancellingAccountDeletionKeepsTheLearnerSignedIn)
         QTest::mouseClick(entry(page, QStringLiteral("ลบ Account")), Qt::LeftButton);
         auto *d = dialog("accountDeleteDialog");
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->titleLabel()->text(), QStringLiteral("ต้องการลบ Account"));
+        EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("dialogTitle"))->text(), QStringLiteral("ต้องการลบ Account"));
         EXPECT_EQ(d->actionButton(0)->text(), QStringLiteral("ลบบัญชี"));
         EXPECT_EQ(d->actionButton(1)->text(), QStringLiteral("ยกเลิก"));
         if (QString::fromUtf8(how) == QStringLiteral("ยกเลิก")) {
