@@ -7,8 +7,10 @@
 #include "quintavel/api/ServiceNames.h"
 
 #include <QCoro/QCoroSignal>
+#include "core/PreferencesFile.h"
+
 #include <QHash>
-#include <QSettings>
+#include <QStandardPaths>
 #include <memory>
 
 namespace quintavel::core {
@@ -17,12 +19,14 @@ namespace {
 
 QString g_storageFile;
 
-std::unique_ptr<QSettings> openSettings()
+// Every key but the session token lives in one preferences file, replaced atomically on
+// each write (PreferencesFile).
+PreferencesFile plainFile()
 {
     if (!g_storageFile.isEmpty())
-        return std::make_unique<QSettings>(g_storageFile, QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("Quintavel"), QStringLiteral("quintavel"));
+        return PreferencesFile(g_storageFile);
+    return PreferencesFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/Quintavel/preferences.json"));
 }
 
 bool isSecret(const QString &key) { return key == PrefKeys::userSession; }
@@ -72,11 +76,11 @@ QCoro::Task<std::optional<QString>> PreferencesStore::getString(QString key)
         }
         co_return std::nullopt;
     }
-    auto settings = openSettings();
-    const QVariant value = settings->value(key);
-    if (!value.isValid())
+    const PreferencesFile::Values values = plainFile().read();
+    const auto found = values.constFind(key);
+    if (found == values.constEnd())
         co_return std::nullopt;
-    co_return value.toString();
+    co_return *found;
 }
 
 QCoro::Task<void> PreferencesStore::setString(QString key, QString value)
@@ -99,9 +103,10 @@ QCoro::Task<void> PreferencesStore::setString(QString key, QString value)
         }
         co_return;
     }
-    auto settings = openSettings();
-    settings->setValue(key, value);
-    settings->sync();
+    const PreferencesFile file = plainFile();
+    PreferencesFile::Values values = file.read();
+    values.insert(key, value);
+    file.write(values);
 }
 
 QCoro::Task<void> PreferencesStore::remove(QString key)
@@ -117,9 +122,10 @@ QCoro::Task<void> PreferencesStore::remove(QString key)
         }
         co_return;
     }
-    auto settings = openSettings();
-    settings->remove(key);
-    settings->sync();
+    const PreferencesFile file = plainFile();
+    PreferencesFile::Values values = file.read();
+    if (values.remove(key) > 0)
+        file.write(values);
 }
 
 } // namespace quintavel::core

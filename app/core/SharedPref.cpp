@@ -2,6 +2,7 @@
 
 #include "core/DebugLog.h"
 #include "core/PreferencesStore.h"
+#include "core/StoredTestCache.h"
 
 namespace quintavel::core {
 
@@ -15,13 +16,8 @@ QCoro::Task<std::optional<TestCache>> SharedPref::read()
     const std::optional<QString> stored = co_await PreferencesStore::getString(PrefKeys::testCache);
     if (!stored)
         co_return std::nullopt;
-    const auto parsed = nlohmann::ordered_json::parse(stored->toStdString(), nullptr, false);
     QString error;
-    std::optional<TestCache> cache;
-    if (parsed.is_discarded())
-        error = QStringLiteral("not valid JSON");
-    else
-        cache = TestCache::fromJson(parsed, &error);
+    std::optional<TestCache> cache = readStoredTestCache(*stored, &error);
     if (!cache)
         debugLog(QStringLiteral("Stored test snapshot ignored: ") + error);
     co_return cache;

@@ -10,7 +10,8 @@ namespace quintavel::core {
 // The in-progress test snapshot in the preferences store (key `testCache`).
 class SharedPref {
 public:
-    // Writes the record as JSON text, keys in their fixed order.
+    // Writes the record as JSON text, keys in their fixed order, replacing any earlier
+    // snapshot in the same atomic write of the store.
     static QCoro::Task<void> save(TestCache cache);
     // No value when nothing is stored. A stored text that is not JSON, or whose values
     // have the wrong types, also reads as no snapshot, with one log line: the learner

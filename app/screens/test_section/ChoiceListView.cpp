@@ -28,9 +28,11 @@ const QString kLetters = QStringLiteral("ABCD");
 // The snapshot's audio position: always the start of the recording.
 const QString kZeroAudioPosition = QStringLiteral("0:00:00.000000");
 
+// One save replaces the earlier snapshot in a single atomic write: removing it first
+// would leave a moment with no snapshot at all, and a program killed then would lose
+// the learner's answers.
 QCoro::Task<void> replaceSnapshot(core::TestCache cache)
 {
-    co_await core::SharedPref::remove();
     co_await core::SharedPref::save(cache);
 }
 

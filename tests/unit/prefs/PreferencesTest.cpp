@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 
 #include "core/DebugLog.h"
+#include "core/PreferencesFile.h"
 #include "core/PreferencesStore.h"
 #include "core/SharedPref.h"
 #include "core/SignOut.h"
@@ -11,8 +12,8 @@
 #include "quintavel/api/ServiceNames.h"
 
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST_F(Preferences, SignOutRemovesExactlyTheFourUserKeysInOrder)
     QStringList plainKeysWhenSessionRemoved{"not called"};
     secrets.onCall = [&](const QString &call) {
         if (call == QStringLiteral("remove userSession"))
-            plainKeysWhenSessionRemoved = QSettings(file, QSettings::IniFormat).allKeys();
+            plainKeysWhenSessionRemoved = PreferencesFile(file).read().keys();
     };
     run(SignOut::removeUserKeys());
     const QStringList credentialCalls = secrets.calls;
@@ -151,5 +152,53 @@ TEST_F(Preferences, ACorruptSnapshotReadsAsNoneWithOneLogLine)
         EXPECT_FALSE(run(SharedPref::read()).has_value()) << stored.toStdString();
         ASSERT_EQ(log.size(), 1) << stored.toStdString();
         EXPECT_TRUE(log.first().startsWith(QStringLiteral("Stored test snapshot ignored: ")));
+    }
+}
+
+TEST_F(Preferences, EachWriteReplacesTheWholeFileAndLeavesNoTemporaryFileBehind)
+{
+    const QString awkward = QStringLiteral("สมชาย \"quoted\"\n{\"json\": [1, 2]}\\ = ; [section]");
+    set(PrefKeys::userName, awkward);
+    set(PrefKeys::testId, QStringLiteral("RC_Test_1"));
+    run(PreferencesStore::remove(PrefKeys::testId));
+    EXPECT_EQ(get(PrefKeys::userName), awkward);
+    EXPECT_FALSE(get(PrefKeys::testId).has_value());
+    const auto values = PreferencesFile::parse(fileBytes());
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->keys(), QStringList{PrefKeys::userName});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("prefs.ini")});
+}
+
+TEST_F(Preferences, AnUnreadableFileReadsAsAnEmptyStoreAndIsKeptAsideNotOverwritten)
+{
+    struct Case {
+        const char *name;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"truncated", R"({"userId": "U123456", "testCache": "{\"ti)"},
+        {"empty", ""},
+        {"not an object", R"(["userId", "U123456"])"},
+        {"a value that is not text", R"({"userId": 123456})"},
+        {"binary", QByteArray("\x00\xff\xfe{", 4)},
+    };
+    for (const Case &c : cases) {
+        log.clear();
+        QFile::remove(file + QStringLiteral(".unreadable"));
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.content);
+        }
+        EXPECT_FALSE(get(PrefKeys::userId).has_value()) << c.name;
+        ASSERT_EQ(log.size(), 1) << c.name;
+        EXPECT_TRUE(log.first().startsWith(QStringLiteral("Preferences file unreadable, starting empty: "))) << c.name;
+
+        set(PrefKeys::testId, QStringLiteral("RC_Test_2"));
+        EXPECT_EQ(get(PrefKeys::testId), QStringLiteral("RC_Test_2")) << c.name;
+        QFile aside(file + QStringLiteral(".unreadable"));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(aside.readAll(), c.content) << c.name;
+        EXPECT_EQ(log.size(), 1) << c.name;
     }
 }

@@ -1,0 +1,147 @@
+// A learner killed with SIGKILL at random moments while answering: after every kill the
+// preferences file must read, the snapshot must be the last one written or the one being
+// written (never a truncated or older one), its answers and scores must agree, and the
+// restarted learner must resume from exactly that snapshot.
+#include "KillLearnerKey.h"
+
+#include "core/PreferencesFile.h"
+#include "core/PreferencesStore.h"
+#include "core/TestCache.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace quintavel::core;
+
+namespace {
+
+constexpr int kKills = 60;
+
+struct Said {
+    int answers = -1;
+    QByteArray digest;
+};
+
+// The last complete line of a kind ("resumed" or "saved") in the learner's output.
+std::optional<Said> lastLine(const QByteArray &output, const QByteArray &kind)
+{
+    std::optional<Said> last;
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 3 && parts[0] == kind && parts[2].size() == 40)
+            last = Said{parts[1].toInt(), parts[2]};
+    }
+    return last;
+}
+
+// Answers and scores name the same questions, in title text order, once each, and each
+// score says whether its answer is the right choice.
+void expectConsistent(const TestCache &cache, int kill)
+{
+    ASSERT_TRUE(cache.realTestUserAnswer && cache.realTestUserScore) << "kill " << kill;
+    const auto &answers = *cache.realTestUserAnswer;
+    const auto &scores = *cache.realTestUserScore;
+    ASSERT_EQ(answers.size(), scores.size()) << "kill " << kill;
+    std::set<std::string> titles;
+    std::string previous;
+    for (size_t i = 0; i < answers.size(); ++i) {
+        const std::string title = answers[i].at("title");
+        ASSERT_EQ(scores[i].at("title"), title) << "kill " << kill;
+        EXPECT_LT(previous, title) << "kill " << kill << ": out of order or repeated";
+        previous = title;
+        const int question = std::stoi(title.substr(title.find(' ') + 1));
+        const int chosen = answers[i].at("choiceIndex");
+        EXPECT_EQ(scores[i].at("score"), chosen == kill_learner::correctChoice(question) ? 1 : 0)
+            << "kill " << kill << " " << title;
+        titles.insert(title);
+    }
+    EXPECT_EQ(titles.size(), answers.size());
+}
+
+} // namespace
+
+TEST(KillTest, EveryKillLeavesTheLastOrTheNextSnapshotAndTheRestartResumesIt)
+{
+    QTemporaryDir folder;
+    const QString store = folder.filePath(QStringLiteral("preferences.json"));
+    PreferencesStore::setStorageFile(store);
+    const QString learner = QStringLiteral(QUINTAVEL_BIN_DIR "/quintavel-kill-learner");
+    ASSERT_TRUE(QFile::exists(learner)) << learner.toStdString();
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+
+    int answersBefore = 0;
+    QByteArray digestBefore = "none";
+    int killsWhileWriting = 0;
+    for (int kill = 1; kill <= kKills; ++kill) {
+        QProcess process;
+        process.setProgram(learner);
+        process.setArguments({store, QString::number(random.generate())});
+        process.start();
+        ASSERT_TRUE(process.waitForStarted(60000));
+        // Most kills land while it answers; a few during its start.
+        const bool duringStart = random.bounded(10) == 0;
+        QByteArray output;
+        if (!duringStart) {
+            while (!output.contains("resumed ") || !output.endsWith('\n')) {
+                ASSERT_TRUE(process.waitForReadyRead(60000)) << "kill " << kill << ": the learner did not start";
+                output += process.readAllStandardOutput();
+            }
+        }
+        QThread::usleep(random.bounded(1000, 120000));
+        process.kill(); // SIGKILL
+        ASSERT_TRUE(process.waitForFinished(60000));
+        output += process.readAllStandardOutput();
+        ASSERT_EQ(process.exitStatus(), QProcess::CrashExit) << "kill " << kill << " came after it ended: "
+                                                            << process.readAllStandardError().toStdString();
+
+        // The restart resumed what the previous kill left.
+        if (const auto resumed = lastLine(output, "resumed")) {
+            EXPECT_EQ(resumed->digest, digestBefore) << "kill " << kill;
+            EXPECT_EQ(resumed->answers, answersBefore) << "kill " << kill;
+        }
+
+        QFile file(store);
+        if (!file.exists()) { // killed before its first answer was written
+            EXPECT_EQ(digestBefore, "none");
+            continue;
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QString error;
+        const auto values = PreferencesFile::parse(bytes, &error);
+        ASSERT_TRUE(values) << "kill " << kill << ": the store does not read: " << error.toStdString();
+        EXPECT_FALSE(QFile::exists(store + QStringLiteral(".unreadable")));
+        ASSERT_TRUE(values->contains(PrefKeys::testCache)) << "kill " << kill;
+        const QString text = values->value(PrefKeys::testCache);
+        const auto json = nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
+        const auto cache = TestCache::fromJson(json, &error);
+        ASSERT_TRUE(cache) << "kill " << kill << ": " << error.toStdString();
+        EXPECT_EQ(cache->title, kill_learner::kTestTitle);
+        expectConsistent(*cache, kill);
+
+        // The last snapshot it said it wrote, or the next one it was writing: one answer
+        // more or one answer changed, never fewer.
+        const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex();
+        const int answers = int(cache->realTestUserAnswer->size());
+        const std::optional<Said> saved = lastLine(output, "saved");
+        const Said known = saved ? *saved : Said{answersBefore, digestBefore};
+        if (digest != known.digest) {
+            ++killsWhileWriting;
+            EXPECT_TRUE(answers == known.answers || answers == known.answers + 1)
+                << "kill " << kill << ": " << answers << " answers stored after " << known.answers << " were said";
+        }
+        EXPECT_GE(answers, answersBefore) << "kill " << kill << ": answers were lost";
+        answersBefore = answers;
+        digestBefore = digest;
+    }
+    EXPECT_GT(answersBefore, 0) << "no kill came after an answer";
+    std::printf("%d kills, %d of them between a write and its report; %d answers kept\n", kKills, killsWhileWriting,
+                answersBefore);
+}
