@@ -1,6 +1,7 @@
 #include "state/VocabMeaningProvider.h"
 
 #include "core/DebugLog.h"
+#include "core/LogExcerpt.h"
 #include "services/http/HttpJsonClient.h"
 
 #include <QPointer>
@@ -103,7 +104,7 @@ QCoro::Task<QList<core::VocabSaveWordStatus>> VocabMeaningProvider::deleteWordCa
 {
     auto response = co_await HttpJsonClient::post(Endpoint::deleteWord, wordArgument(word));
     if (!response.failed())
-        core::debugLog(QString::fromUtf8(response.body));
+        core::debugLog(core::logExcerpt(QString::fromUtf8(response.body)));
     co_return statusesOf(response);
 }
 

@@ -1,6 +1,7 @@
 #include "core/crypto/DecryptData.h"
 
 #include "core/DebugLog.h"
+#include "core/LogExcerpt.h"
 #include "core/Settings.h"
 #include "core/crypto/PayloadCipher.h"
 
@@ -66,7 +67,7 @@ std::optional<FinishQuizModel> decryptFinishQuizModel(std::string_view item, std
 {
     return decryptWith(item, iv, keys().finishedQuiz, [](Json &json) {
         json_fields::requireObject(json, "finished quiz");
-        debugLog(QString::fromStdString(json.dump()));
+        debugLog(logExcerpt(QString::fromStdString(json.dump())));
         return FinishQuizModel::fromJson(json);
     });
 }

@@ -1,6 +1,7 @@
 #include "services/http/Endpoints.h"
 
 #include "core/DebugLog.h"
+#include "core/LogExcerpt.h"
 #include "core/PreferencesStore.h"
 #include "core/Settings.h"
 
@@ -127,7 +128,7 @@ QString Endpoints::failureLine(Endpoint endpoint, const QString &error)
 void Endpoints::logFailure(Endpoint endpoint, const QString &error)
 {
     if (rule(endpoint).log != FailureLog::none)
-        core::debugLog(failureLine(endpoint, error));
+        core::debugLog(failureLine(endpoint, core::logExcerpt(error)));
 }
 
 } // namespace quintavel::services

@@ -1,14 +1,14 @@
 #include "services/login/WebSocketService.h"
 
 #include "core/DebugLog.h"
+#include "core/LogExcerpt.h"
 #include "core/PreferencesStore.h"
 #include "services/login/SaveUserSession.h"
+#include "services/login/SignInMessage.h"
 
 #include <QTimer>
 #include <QWebSocket>
 #include <nlohmann/json.hpp>
-
-#include <array>
 
 namespace quintavel::services {
 
@@ -30,33 +30,6 @@ void sendOnce(const QUrl &address, const QString &message)
                      &QObject::deleteLater);
     QTimer::singleShot(kOneShotLifetimeMs, socket, &QObject::deleteLater);
     socket->open(address);
-}
-
-struct SignInObject {
-    QString userId;
-    QString userName;
-    QString userImage;
-};
-
-// The sign-in object is taken only when all three of its texts are present, so a
-// partial message never leaves half a user in the store.
-std::optional<SignInObject> readSignInObject(const nlohmann::json &user, QString &error)
-{
-    if (!user.is_object()) {
-        error = QStringLiteral("Sign-in message: user is not an object");
-        return std::nullopt;
-    }
-    static const std::array<const char *, 3> members = {"user", "userName", "userImage"};
-    std::array<QString, 3> values;
-    for (size_t i = 0; i < members.size(); ++i) {
-        const auto it = user.find(members[i]);
-        if (it == user.end() || !it->is_string()) {
-            error = QStringLiteral("Sign-in message: %1 is missing or not text").arg(QLatin1String(members[i]));
-            return std::nullopt;
-        }
-        values[i] = QString::fromStdString(it->get<std::string>());
-    }
-    return SignInObject{values[0], values[1], values[2]};
 }
 
 } // namespace
@@ -108,22 +81,12 @@ void WebSocketService::disconnect()
 
 QCoro::Task<void> WebSocketService::handleMessage(QString message)
 {
-    core::debugLog(QStringLiteral("Desktop Received from server: ") + message);
-    const auto json = nlohmann::json::parse(message.toStdString(), nullptr, false);
-    if (!json.is_object())
+    core::debugLog(QStringLiteral("Desktop Received from server: ") + core::logExcerpt(message));
+    const SignInMessage signIn = SignInMessage::read(message);
+    if (signIn.kind == SignInMessage::Kind::ignored)
         co_return;
-    const auto user = json.find("user");
-    if (user != json.end() && user->is_string() && user->get<std::string>() == "user")
-        co_return; // the server's notice
-    if (user == json.end()) {
-        core::debugLog(QStringLiteral("Sign-in message: user is missing"));
-        co_return;
-    }
-
-    QString error;
-    const auto signIn = readSignInObject(*user, error);
-    if (!signIn) {
-        core::debugLog(error);
+    if (signIn.kind == SignInMessage::Kind::malformed) {
+        core::debugLog(signIn.error);
         co_return;
     }
 
@@ -133,9 +96,9 @@ QCoro::Task<void> WebSocketService::handleMessage(QString message)
     const QUrl address = m_address;
     const QString roomId = m_roomId;
 
-    co_await core::PreferencesStore::setString(core::PrefKeys::userId, signIn->userId);
-    co_await core::PreferencesStore::setString(core::PrefKeys::userName, signIn->userName);
-    co_await core::PreferencesStore::setString(core::PrefKeys::userImage, signIn->userImage);
+    co_await core::PreferencesStore::setString(core::PrefKeys::userId, signIn.userId);
+    co_await core::PreferencesStore::setString(core::PrefKeys::userName, signIn.userName);
+    co_await core::PreferencesStore::setString(core::PrefKeys::userImage, signIn.userImage);
     const QString result = co_await SaveUserSession::saveUserSession();
     core::debugLog(result);
 

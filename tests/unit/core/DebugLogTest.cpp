@@ -1,4 +1,5 @@
 #include "core/DebugLog.h"
+#include "core/LogExcerpt.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -14,4 +15,15 @@ TEST(DebugLog, ListenersSeeLinesOnlyWhileListening)
     }
     DebugLog::write("after");
     EXPECT_EQ(seen, QStringList{"error boom"});
+}
+
+TEST(DebugLog, AnExcerptKeepsShortTextsAndCutsLongOnesSayingHowMuchWasLeftOut)
+{
+    using quintavel::core::kLogExcerptLength;
+    using quintavel::core::logExcerpt;
+    const QString limit(kLogExcerptLength, QChar(u'ก'));
+    EXPECT_EQ(logExcerpt(QString()), QString());
+    EXPECT_EQ(logExcerpt(QStringLiteral("status 500")), QStringLiteral("status 500"));
+    EXPECT_EQ(logExcerpt(limit), limit);
+    EXPECT_EQ(logExcerpt(limit + QStringLiteral("xyz")), limit + QStringLiteral("… (3 more characters)"));
 }

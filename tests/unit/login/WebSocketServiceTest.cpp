@@ -4,6 +4,7 @@
 #include "TestSettings.h"
 
 #include "core/DebugLog.h"
+#include "core/LogExcerpt.h"
 #include "core/PreferencesStore.h"
 #include "services/login/WebSocketService.h"
 
@@ -101,6 +102,21 @@ TEST_F(WebSocketServiceTest, MessagesOtherThanACompleteSignInChangeNothing)
     EXPECT_TRUE(log.contains(QStringLiteral("Sign-in message: user is missing"))); // no user member at all
     // The room stays open: only "create room" was sent.
     EXPECT_EQ(server.received().size(), 1);
+}
+
+// A huge message from the room is logged cut short, with how much was left out.
+TEST_F(WebSocketServiceTest, AHugeMessageIsLoggedCutToABoundedLength)
+{
+    WebSocketService service(server.url());
+    service.connectDesktopApp(QStringLiteral("10"));
+    EXPECT_EVENTUALLY_EQ(server.connectionCount(), 1);
+    const QString huge = QStringLiteral(R"({"user":{"user":")") + QString(200000, QLatin1Char('x'));
+    server.sendTo(0, huge);
+    EXPECT_EVENTUALLY_EQ(log.filter(QStringLiteral("Desktop Received from server: ")).size(), 1);
+    const QString line = log.filter(QStringLiteral("Desktop Received from server: ")).first();
+    EXPECT_LT(line.size(), 1000);
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Desktop Received from server: ") + huge.left(100)));
+    EXPECT_TRUE(line.endsWith(QStringLiteral("(%1 more characters)").arg(huge.size() - core::kLogExcerptLength)));
 }
 
 TEST_F(WebSocketServiceTest, CompleteSignInStoresTheUserRequestsASessionAndDeletesTheRoom)
