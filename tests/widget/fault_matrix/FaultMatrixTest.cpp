@@ -1,0 +1,218 @@
+// The fault matrix: each screen that fetches, opened while the dev server plays one of
+// its fault modes on that screen's path, settles on its neutral state (no crash, no
+// endless spinner, no half-built content); once the fault is cleared and the screen is
+// opened again it shows the real content. A slow server still delivers the content.
+//
+// To add a screen: one row in fetchingScreens() with the path its request goes to, how
+// to open it and what its real content looks like.
+#include "DevServerProcess.h"
+#include "FakeAudioPlayer.h"
+#include "FakeTextToSpeech.h"
+#include "FakeUrlOpener.h"
+#include "ScreenHost.h"
+#include "TestEnvironment.h"
+#include "core/PreferencesStore.h"
+#include "core/Settings.h"
+#include "quintavel/api/ServiceNames.h"
+#include "screens/test/TestRecord.h"
+#include "screens/test/TestRecordCollectionView.h"
+#include "screens/test/TestTitleCollectionView.h"
+#include "screens/test/TestTitleList.h"
+#include "screens/test_section/ChoiceListView.h"
+#include "screens/test_section/TestSectionPage.h"
+#include "screens/web_vocab/TranslationCell.h"
+#include "screens/web_vocab/VocabMeaningScreen.h"
+#include "services/http/HttpJsonClient.h"
+#include "services/login/SaveUserSession.h"
+#include "services/test/GetReadingTest.h"
+#include "services/test/TestTitle.h"
+#include "state/Providers.h"
+#include "state/RecordAnswerProvider.h"
+#include "state/TestAndQuizProvider.h"
+#include "state/VocabMeaningProvider.h"
+#include "ui/FutureView.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace quintavel;
+namespace support = quintavel::testing;
+
+namespace {
+
+// The dev server's fault modes.
+const QStringList kModes{QStringLiteral("status:500"), QStringLiteral("html-200"), QStringLiteral("hang"),
+                         QStringLiteral("reset"), QStringLiteral("slow")};
+
+struct FetchingScreen {
+    QString name;
+    QString faultPath; // a trailing "*" covers every path with that beginning
+    std::function<QWidget *()> open;
+    std::function<bool(QWidget *)> showsContent;
+};
+
+state::TestAndQuizProvider &testState() { return state::Providers::get<state::TestAndQuizProvider>(); }
+
+// No request of the screen is still waiting.
+bool settled(QWidget *screen)
+{
+    const auto views = screen->findChildren<ui::FutureView *>();
+    if (views.isEmpty())
+        return false;
+    for (auto *view : views)
+        if (view->state() == ui::FutureView::State::Waiting || view->state() == ui::FutureView::State::Idle)
+            return false;
+    return true;
+}
+
+bool showsLabel(QWidget *screen, const char *name)
+{
+    auto *label = screen->findChild<QLabel *>(QString::fromLatin1(name));
+    return label && label->isVisibleTo(screen->window());
+}
+
+class FaultMatrix : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        server = new support::DevServerProcess;
+        ASSERT_TRUE(server->start()) << server->errorString().toStdString();
+        QString error;
+        auto settings = core::Settings::readFile(server->settingsPath(), error);
+        ASSERT_TRUE(settings.has_value()) << error.toStdString();
+        core::Settings::setCurrent(*settings);
+        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userId, "fault-learner-01"));
+        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userName, "Somchai"));
+        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userImage, "http://127.0.0.1/p.png"));
+        ASSERT_EQ(QCoro::waitFor(services::SaveUserSession::saveUserSession()), QStringLiteral("success"));
+
+        const auto reading = QCoro::waitFor(services::TestTitle::getTestTitle(QStringLiteral("Reading")));
+        ASSERT_FALSE(reading.empty());
+        readingEntry = new core::ActualTestTitleDataModel(reading.front());
+        // Fetching the test stores its id, under which one answer record is saved.
+        ASSERT_FALSE(QCoro::waitFor(services::GetReadingTest::getReadingTest(*readingEntry->detailsLink)).empty());
+        state::RecordAnswerProvider records;
+        const core::Json answers = core::Json::parse(R"([{"title":"Question 1","choiceIndex":2}])");
+        const core::Json scores = core::Json::parse(R"([{"title":"Question 1","score":1}])");
+        const core::Json timeUse = core::Json::parse(
+            R"({"timeUse":"00:10:00","userOnTime":"UserOnTimeReading.notTimer","expectedTime":"01:15:00"})");
+        ASSERT_EQ(QCoro::waitFor(records.saveAnswerToCloud(answers, readingEntry->rcOrLCID.value_or(QString()), scores,
+                                                           timeUse)),
+                  QStringLiteral("success"));
+        // A hanging server is given up after this much silence.
+        services::HttpJsonClient::setSilenceLimit(std::chrono::milliseconds(2500));
+    }
+
+    static void TearDownTestSuite()
+    {
+        services::HttpJsonClient::setSilenceLimit(std::chrono::seconds(30));
+        delete server;
+        delete readingEntry;
+    }
+
+    void SetUp() override
+    {
+        auto &services = support::TestEnvironment::services();
+        services.publish(api::services::kAudioPlayer, &audio);
+        services.publish(api::services::kTextToSpeech, &speech);
+        services.publish(api::services::kUrlOpener, &browser);
+    }
+
+    // The screens that fetch, one row each.
+    static std::vector<FetchingScreen> fetchingScreens()
+    {
+        const core::ActualTestTitleDataModel entry = *readingEntry;
+        return {
+            {QStringLiteral("catalogue"), QStringLiteral("/v2/test-and-quiz/test/test-title/*"),
+             [] { return new screens::TestTitleList(QStringLiteral("Reading")); },
+             [](QWidget *s) { return s->findChild<screens::TestTitleCollectionView *>() != nullptr; }},
+            {QStringLiteral("test content"), QStringLiteral("/v2/test-and-quiz/test/reading-test/*"),
+             [entry] {
+                 auto &state = testState();
+                 state.currentTest = {entry};
+                 state.testPart = core::TestPart::reading;
+                 state.selectedPart = QStringLiteral("Reading");
+                 state.actionType = core::ActionType::test;
+                 state.testStatus = core::TestStatus::newTest;
+                 state.userOnTimeReading = core::UserOnTimeReading::notTimer;
+                 state.timeLeft = state.timeUse = state.expectedTime = QString();
+                 state.isResume = false;
+                 state.clearUserAnswer();
+                 return new screens::TestSectionPage;
+             },
+             [](QWidget *s) { return !s->findChildren<screens::ChoiceListView *>().isEmpty(); }},
+            {QStringLiteral("records"), QStringLiteral("/v2/test-and-quiz/user/answer-and-score/get"),
+             [entry] { return new screens::TestRecord(entry); },
+             [](QWidget *s) {
+                 return s->findChild<screens::TestRecordCollectionView *>() != nullptr && !showsLabel(s, "noRecords");
+             }},
+            {QStringLiteral("meanings"), QStringLiteral("/api/app/get-meaning"),
+             [] {
+                 state::Providers::get<state::VocabMeaningProvider>().word = QStringLiteral("agenda");
+                 return new screens::VocabMeaningScreen;
+             },
+             [](QWidget *s) { return !s->findChildren<screens::TranslationCell *>().isEmpty(); }},
+        };
+    }
+
+    inline static support::DevServerProcess *server = nullptr;
+    inline static core::ActualTestTitleDataModel *readingEntry = nullptr;
+    support::FakeAudioPlayerFactory audio;
+    support::FakeTextToSpeech speech;
+    support::FakeUrlOpener browser;
+};
+
+TEST_F(FaultMatrix, EveryFetchingScreenSettlesUnderEveryFaultAndRecoversWhenItClears)
+{
+    support::ScreenHost host;
+    std::map<QString, std::map<QString, QString>> matrix; // screen -> mode -> outcome
+    for (const FetchingScreen &screen : fetchingScreens()) {
+        // Without a fault first: the row's content test must be able to tell.
+        {
+            QWidget *page = host.push(screen.open());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return screen.showsContent(page); }, 30000))
+                << screen.name.toStdString() << " shows no content even without a fault";
+            host.navigator()->pop();
+        }
+        for (const QString &mode : kModes) {
+            SCOPED_TRACE((screen.name + QStringLiteral(" under ") + mode).toStdString());
+            ASSERT_TRUE(server->setFault(screen.faultPath, mode));
+            QWidget *page = host.push(screen.open());
+            QString outcome = QStringLiteral("pass");
+            if (mode.startsWith(QLatin1String("slow"))) {
+                // Slow is not a failure: the content arrives, only later.
+                if (!QTest::qWaitFor([&] { return screen.showsContent(page); }, 60000))
+                    outcome = QStringLiteral("no content from a slow server");
+            } else if (!QTest::qWaitFor([&] { return settled(page); }, 60000)) {
+                outcome = QStringLiteral("still waiting");
+            } else if (screen.showsContent(page)) {
+                outcome = QStringLiteral("content from a failed reply");
+            }
+            host.screenshot(QStringLiteral("fault-%1-%2").arg(screen.name, mode).replace(QRegularExpression("[ :]"), "-"));
+            host.navigator()->pop();
+
+            ASSERT_TRUE(server->clearFaults());
+            page = host.push(screen.open());
+            if (outcome == QLatin1String("pass") && !QTest::qWaitFor([&] { return screen.showsContent(page); }, 30000))
+                outcome = QStringLiteral("no content once cleared");
+            host.navigator()->pop();
+            EXPECT_EQ(outcome, QStringLiteral("pass"));
+            matrix[screen.name][mode] = outcome;
+        }
+    }
+    // The matrix as the README shows it.
+    QString table = QStringLiteral("| screen | ") + kModes.join(QStringLiteral(" | ")) + QStringLiteral(" |\n");
+    for (const auto &[name, row] : matrix) {
+        table += QStringLiteral("| ") + name;
+        for (const QString &mode : kModes)
+            table += QStringLiteral(" | ") + row.at(mode);
+        table += QStringLiteral(" |\n");
+    }
+    std::printf("%s", table.toUtf8().constData());
+}
+
+} // namespace
