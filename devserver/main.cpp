@@ -90,7 +90,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption autoSignIn(QStringLiteral("auto-sign-in"),
                                         QStringLiteral("Sign the demo learner into every sign-in room a desktop opens, "
                                                        "as the phone would (for ./run.sh)."));
-    parser.addOptions({port, data, settings, content, media, fault, lifetime, autoSignIn});
+    const QCommandLineOption sessionToken(QStringLiteral("session-token"),
+                                          QStringLiteral("Issue this session token at every sign-in, so a test can look "
+                                                         "for it (default: a fresh random token each time)."),
+                                          QStringLiteral("TOKEN"));
+    parser.addOptions({port, data, settings, content, media, fault, lifetime, autoSignIn, sessionToken});
     parser.process(application);
 
     DevServer::Options options;
@@ -114,6 +118,7 @@ int main(int argc, char *argv[])
     options.sessionLifetimeMs = parser.value(lifetime).toLongLong(&lifetimeOk) * 1000;
     if (!lifetimeOk || options.sessionLifetimeMs < 0)
         return fail(QStringLiteral("--session-lifetime must be a number of seconds"));
+    options.fixedSessionToken = parser.value(sessionToken);
 
     options.autoSignIn = parser.isSet(autoSignIn);
 

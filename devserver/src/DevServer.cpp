@@ -41,7 +41,8 @@ bool DevServer::start(const Options &options, QString *error)
     if (!options.contentDir.isEmpty() && !m_content.load(options.contentDir, addresses, error))
         return false;
 
-    m_context = std::make_unique<ServerContext>(ServerContext{m_store, m_content, m_settings->keys, options.sessionLifetimeMs});
+    m_context = std::make_unique<ServerContext>(ServerContext{m_store, m_content, m_settings->keys, options.sessionLifetimeMs,
+                                                                  options.fixedSessionToken});
     SessionEndpoints::registerOn(m_router, *m_context);
     TestContentEndpoints::registerOn(m_router, *m_context);
     AnswerRecordEndpoints::registerOn(m_router, *m_context);

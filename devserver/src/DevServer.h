@@ -33,6 +33,7 @@ public:
         qint64 sessionLifetimeMs = 7LL * 24 * 3600 * 1000;
         bool autoSignIn = false;       // the demo learner joins every room a desktop opens
         int autoSignInPauseMs = 1500;  // after this pause, so the code is seen first
+        QString fixedSessionToken;     // empty: a fresh random token per sign-in
     };
 
     explicit DevServer(QObject *parent = nullptr);

@@ -123,12 +123,15 @@ qint64 RecordStore::nextTimestamp()
     return m_lastTimestamp;
 }
 
-QString RecordStore::createSession(const QString &userId, const QString &displayName, qint64 lifetimeMs)
+QString RecordStore::createSession(const QString &userId, const QString &displayName, qint64 lifetimeMs,
+                                   const QString &fixedToken)
 {
     unsigned char bytes[32];
-    if (RAND_bytes(bytes, sizeof bytes) != 1)
+    if (fixedToken.isEmpty() && RAND_bytes(bytes, sizeof bytes) != 1)
         return {};
-    const QString token = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bytes), sizeof bytes).toHex());
+    const QString token = !fixedToken.isEmpty()
+                              ? fixedToken
+                              : QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bytes), sizeof bytes).toHex());
     const qint64 expires = QDateTime::currentMSecsSinceEpoch() + lifetimeMs;
     QSqlQuery user = prepare(m_connection,
                              QStringLiteral("INSERT INTO users (id, display_name) VALUES (?, ?) "

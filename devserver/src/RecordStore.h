@@ -25,7 +25,9 @@ public:
     bool open(const QString &dataDir, QString *error);
 
     // Sessions. Only a hash of each token is kept.
-    QString createSession(const QString &userId, const QString &displayName, qint64 lifetimeMs);
+    // A fresh random token, or `fixedToken` when one is given.
+    QString createSession(const QString &userId, const QString &displayName, qint64 lifetimeMs,
+                          const QString &fixedToken = {});
     bool isLiveSession(const QString &userId, const QString &token);
 
     // Answer records of tests and of quizzes, filed by test id, user id and part.

@@ -16,6 +16,7 @@ struct ServerContext {
     const ContentLibrary &content;
     PayloadKeys keys;
     qint64 sessionLifetimeMs;
+    QString fixedSessionToken; // empty: a fresh random token per sign-in
 };
 
 // A member of a checked request as text; JSON null becomes a null QString.

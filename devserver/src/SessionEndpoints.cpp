@@ -11,7 +11,8 @@ void SessionEndpoints::registerOn(EndpointRouter &router, ServerContext &context
         // The app sends the text null when it has no user id: there is nobody to sign in.
         if (userId == QLatin1String("null"))
             return HttpReply::error(400, QStringLiteral("request.id names no user"));
-        const QString token = context.store.createSession(userId, member(request, "displayName"), context.sessionLifetimeMs);
+        const QString token = context.store.createSession(userId, member(request, "displayName"), context.sessionLifetimeMs,
+                                                         context.fixedSessionToken);
         if (token.isEmpty())
             return HttpReply::error(500, QStringLiteral("the session could not be stored"));
         return HttpReply::json(json::array({json{{"sessionToken", token.toStdString()}}}));

@@ -68,7 +68,7 @@ def write_settings(path, address):
 class DevServer:
     """The local content server, web site API and sign-in rooms, on a free port."""
 
-    def __init__(self, workdir, faults=()):
+    def __init__(self, workdir, faults=(), session_token=None, keep_log=False):
         self.settings = os.path.join(workdir, "settings.json")
         write_settings(self.settings, "http://127.0.0.1:1")
         data = os.path.join(workdir, "server-data")
@@ -80,7 +80,11 @@ class DevServer:
             args += ["--media", media]
         for fault in faults:
             args += ["--fault", fault]
-        self.process = subprocess.Popen(args, stdout=subprocess.PIPE, text=True)
+        if session_token:
+            args += ["--session-token", session_token]
+        # Its line per request, in devserver.log when kept.
+        self.log = open(os.path.join(workdir, "devserver.log"), "w") if keep_log else None
+        self.process = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=self.log, text=True)
         first = self.process.stdout.readline()
         port = "".join(ch for ch in first if ch.isdigit())
         if not port:
@@ -101,6 +105,8 @@ class DevServer:
             self.process.wait(10)
         except subprocess.TimeoutExpired:
             self.process.kill()
+        if self.log:
+            self.log.close()
 
 
 class App:
@@ -120,6 +126,8 @@ class App:
         env["QUINTAVEL_SETTINGS"] = self.settings
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["XDG_CONFIG_HOME"] = os.path.join(self.workdir, "config")  # the learner's own store
+        env["XDG_DATA_HOME"] = os.path.join(self.workdir, "local-share")
+        env["XDG_CACHE_HOME"] = os.path.join(self.workdir, "cache")
         env.pop("QT_QPA_PLATFORM", None)
         self.log = open(os.path.join(self.workdir, "app-%d.log" % time.time_ns()), "w")
         self.process = subprocess.Popen([os.path.join(BIN_DIR, "quintavel")], env=env,
@@ -401,10 +409,10 @@ def open_test(app, section, title):
     app.find("เลือกวิธีทำข้อสอบ")
 
 
-def journey(name, body, faults=()):
+def journey(name, body, faults=(), **server_options):
     """Runs one journey with a fresh dev server and a fresh preferences store."""
     workdir = tempfile.mkdtemp(prefix="quintavel-e2e-")
-    server = DevServer(workdir, faults=faults)
+    server = DevServer(workdir, faults=faults, **server_options)
     app = App(name, workdir, server.settings)
     try:
         body(server, app)
