@@ -19,6 +19,8 @@ import pyatspi
 BIN_DIR = os.environ["QUINTAVEL_BIN_DIR"]
 SOURCE_DIR = os.environ["QUINTAVEL_SOURCE_DIR"]
 SCREENSHOT_DIR = os.path.join(os.path.dirname(BIN_DIR), "screenshots")
+# Waits are this many times longer (a benchmark run under nice on a busy machine).
+PATIENCE = float(os.environ.get("QUINTAVEL_E2E_PATIENCE", "1"))
 
 
 def visible_window(pid):
@@ -96,8 +98,8 @@ class DevServer:
                       image="https://img.quintavel.example/u.png"):
         return subprocess.run(
             [os.path.join(BIN_DIR, "quintavel-devserver"), "phone", "--server", self.address,
-             "--user", user, "--name", name, "--image", image, "--wait", "20"],
-            capture_output=True, text=True, timeout=60)
+             "--user", user, "--name", name, "--image", image, "--wait", str(int(20 * PATIENCE))],
+            capture_output=True, text=True, timeout=60 * PATIENCE)
 
     def stop(self):
         self.process.terminate()
@@ -136,7 +138,7 @@ class App:
 
     def attach(self, timeout=30):
         """Finds the app in the accessibility tree (started here or by another program)."""
-        deadline = time.time() + timeout
+        deadline = time.time() + timeout * PATIENCE
         while time.time() < deadline:
             for app in pyatspi.Registry.getDesktop(0):
                 if app is not None and app.name == "quintavel":
@@ -202,7 +204,7 @@ class App:
         return found
 
     def find(self, name=None, role=None, contains=None, timeout=20):
-        deadline = time.time() + timeout
+        deadline = time.time() + timeout * PATIENCE
         while True:
             found = self.find_all(name=name, role=role, contains=contains)
             if found:
@@ -385,7 +387,7 @@ def sign_in(server, app, name="Somchai Learner", keyboard=False):
     result = {}
     phone = threading.Thread(target=lambda: result.update(done=server.phone_sign_in(name=name)))
     phone.start()
-    phone.join(90)
+    phone.join(90 * PATIENCE)
     assert "done" in result, "the phone simulator did not finish"
     assert result["done"].returncode == 0, result["done"].stderr
     app.find("Quintavel โทอิค", timeout=30)
