@@ -2,6 +2,11 @@
 
 #include "core/crypto/DecryptData.h"
 #include "services/http/HttpJsonClient.h"
+#include "services/test/GetListeningTest.h"
+#include "services/test/GetReadingTest.h"
+
+#include <QSet>
+#include <stdexcept>
 
 namespace quintavel::state {
 
@@ -68,6 +73,83 @@ QCoro::Task<QList<core::FinishQuizModel>> RecordAnswerProvider::getQuizAnswerFro
     for (auto &record : core::decrypt_data::decryptAll(*list, &core::decrypt_data::decryptFinishQuizModel))
         records.append(std::move(record));
     co_return records;
+}
+
+const QStringList RecordAnswerProvider::ignoredRecordIds{QStringLiteral("Question 7 - Question 14"),
+                                                        QStringLiteral("Question 15 - Question 21"),
+                                                        QStringLiteral("Question 22 - Question 31")};
+
+QString RecordAnswerProvider::sectionKey(const Section &section)
+{
+    if (section.quizDetails.empty())
+        throw std::runtime_error("a section of the test has no questions");
+    return section.quizDetails.front().titleText() + QStringLiteral(" - ") + section.quizDetails.back().titleText();
+}
+
+QCoro::Task<QList<core::FinishQuizModel>> RecordAnswerProvider::getQuizFromTestCloud()
+{
+    auto response = co_await HttpJsonClient::post(Endpoint::getAllQuizFromTest);
+    if (response.failed())
+        co_return {};
+    const auto body = response.array();
+    if (!body)
+        co_return {};
+    QList<core::FinishQuizModel> records;
+    try {
+        for (const auto &item : *body)
+            records.append(core::FinishQuizModel::fromJson(item));
+    } catch (const std::exception &e) {
+        response.fail(QString::fromUtf8(e.what()));
+        co_return {};
+    }
+    co_return records;
+}
+
+QCoro::Task<QString> RecordAnswerProvider::saveQuizFromTestToCloud(core::Json answers, QString quizTitle,
+                                                                   core::Json scores, core::Json timeUse)
+{
+    core::Json arguments = core::Json::object();
+    arguments["answer"] = std::move(answers);
+    arguments["score"] = std::move(scores);
+    arguments["quizTitle"] = quizTitle.toStdString();
+    arguments["timeUse"] = std::move(timeUse);
+    auto response = co_await HttpJsonClient::post(Endpoint::saveQuizFromTest, std::move(arguments));
+    co_return response.failed() ? kFail : kSuccess; // the reply body is not read
+}
+
+QCoro::Task<QString> RecordAnswerProvider::deleteQuizFromTestCloud(QString quizTitle)
+{
+    core::Json arguments = core::Json::object();
+    arguments["quizTitle"] = quizTitle.toStdString();
+    auto response = co_await HttpJsonClient::post(Endpoint::deleteQuizFromTest, std::move(arguments));
+    co_return response.failed() ? kFail : kSuccess;
+}
+
+QCoro::Task<std::vector<RecordAnswerProvider::Section>>
+RecordAnswerProvider::getTestFromQuizData(QString testLink, bool finished, core::TestPart part)
+{
+    // Awaited before the records: the test fetch writes the test id they are asked for.
+    // One await per statement: GCC 12 mis-compiles co_await inside a conditional expression.
+    std::vector<Section> sections;
+    if (part == core::TestPart::reading)
+        sections = co_await services::GetReadingTest::getReadingTest(testLink);
+    else
+        sections = co_await services::GetListeningTest::getListeningTest(testLink);
+    quizFromTestRecords.clear();
+    QList<core::FinishQuizModel> records = co_await getQuizFromTestCloud();
+    records.removeIf([](const core::FinishQuizModel &record) { return ignoredRecordIds.contains(record.id); });
+    quizFromTestRecords = records;
+
+    QSet<QString> finishedKeys;
+    for (const auto &record : records)
+        finishedKeys.insert(record.id);
+    std::vector<Section> done;
+    std::vector<Section> open;
+    for (auto &section : sections)
+        (finishedKeys.contains(sectionKey(section)) ? done : open).push_back(std::move(section));
+    std::vector<Section> result = finished ? std::move(done) : std::move(open);
+    quizFromTestSections = result;
+    co_return result;
 }
 
 } // namespace quintavel::state

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quintavel::ui {
 
@@ -22,6 +23,26 @@ CardButton::CardButton(const QString &accessibleName, QWidget *parent) : QAbstra
 
 QSize CardButton::sizeHint() const { return m_layout->sizeHint(); }
 QSize CardButton::minimumSizeHint() const { return m_layout->minimumSize(); }
+
+void CardButton::setAspectRatio(double widthOverHeight)
+{
+    m_aspect = widthOverHeight;
+    if (m_aspect <= 0)
+        setMinimumHeight(0);
+    else
+        resizeEvent(nullptr);
+}
+
+void CardButton::resizeEvent(QResizeEvent *event)
+{
+    if (event)
+        QAbstractButton::resizeEvent(event);
+    if (m_aspect <= 0)
+        return;
+    const int height = std::max(int(width() / m_aspect), m_layout->minimumSize().height());
+    if (minimumHeight() != height)
+        setMinimumHeight(height);
+}
 
 void CardButton::paintEvent(QPaintEvent *)
 {

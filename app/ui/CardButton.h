@@ -15,12 +15,19 @@ public:
     QVBoxLayout *contentLayout() const { return m_layout; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Keeps the card `widthOverHeight` times as wide as it is high, or higher when its
+    // content needs it (0: the content decides).
+    void setAspectRatio(double widthOverHeight);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The layouts ask a widget with a layout of its own for the layout's height for a
+    // width, not the widget's; so the height follows the width through the minimum height.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QVBoxLayout *m_layout;
+    double m_aspect = 0;
 };
 
 } // namespace quintavel::ui

@@ -22,11 +22,25 @@ void CardGrid::addCard(QWidget *card)
     reflow(m_columns);
 }
 
+void CardGrid::setColumnsByWindowWidth(int breakpoint, int wide, int narrow)
+{
+    m_windowRule = [breakpoint, wide, narrow](int windowWidth) { return windowWidth >= breakpoint ? wide : narrow; };
+    reflow(columnsFor(width()));
+}
+
+int CardGrid::columnsFor(int width) const
+{
+    if (m_windowRule)
+        return std::max(1, m_windowRule(window()->width()));
+    const int spacing = m_grid->horizontalSpacing();
+    return std::max(1, (width + spacing) / (m_minCardWidth + spacing));
+}
+
 void CardGrid::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int spacing = m_grid->horizontalSpacing();
-    const int columns = std::max(1, (event->size().width() + spacing) / (m_minCardWidth + spacing));
+    // The grid follows the window's width, so a window resize reaches it here too.
+    const int columns = columnsFor(event->size().width());
     if (columns != m_columns)
         reflow(columns);
 }

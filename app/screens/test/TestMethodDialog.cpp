@@ -1,11 +1,11 @@
 #include "screens/test/TestMethodDialog.h"
 
+#include "screens/quiz_from_test/QuizFromTestScreen.h"
 #include "screens/test_section/TestSectionPage.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/AlertDialog.h"
 #include "ui/Navigator.h"
-#include "ui/PlainScreen.h"
 
 #include <QPointer>
 
@@ -63,10 +63,10 @@ void TestMethodDialog::show(QWidget *context, const core::ActualTestTitleDataMod
             }
         });
     }, ui::AlertDialog::ActionStyle::Primary, false);
-    dialog->addAction(QStringLiteral("แบ่งทำแบบควิซ"), [navigator] {
+    dialog->addAction(QStringLiteral("แบ่งทำแบบควิซ"), [navigator, entry] {
         state::Providers::get<state::TestAndQuizProvider>().actionType = core::ActionType::quizFromTest;
         if (navigator)
-            navigator->push(new ui::PlainScreen(QStringLiteral("แบ่งทำแบบควิซ")));
+            navigator->push(new QuizFromTestScreen(entry, false));
     }, ui::AlertDialog::ActionStyle::Primary);
     dialog->addAction(QStringLiteral("ยกเลิก"));
     dialog->open();

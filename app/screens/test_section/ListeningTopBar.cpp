@@ -181,7 +181,9 @@ void ListeningTopBar::start()
     auto &state = testState();
     state.isPlaying = true;
     m_firstPlay = false;
-    state.mainPlayerPlay(m_audioLinks.value(0));
+    // A quiz section whose clip is absent starts with nothing to play.
+    if (!m_audioLinks.isEmpty())
+        state.mainPlayerPlay(m_audioLinks.front());
     state.setPlayback(speeds[size_t(m_speedIndex)]);
     state.audioStarted = true;
     refresh();

@@ -1,6 +1,5 @@
 #include "screens/test_section/TestSubmission.h"
 
-#include "core/DebugLog.h"
 #include "screens/test_section/results/ScoreAfterTest.h"
 #include "state/Providers.h"
 #include "state/RecordAnswerProvider.h"
@@ -22,13 +21,16 @@ state::TestAndQuizProvider &testState()
 
 QCoro::Task<QString> send(TestSubmission::Attempt attempt)
 {
-    if (attempt.quizFromTest) {
-        // Quizzes cut from a test are saved by their own service, which this build does not have yet.
-        core::debugLog(QStringLiteral("error saving a quiz from a test is not available: %1").arg(attempt.quizTitle));
-        co_return QStringLiteral("fail");
-    }
     // The submit saves through a fresh holder; the shared one belongs to the records screen.
     state::RecordAnswerProvider saver;
+    if (attempt.quizFromTest) {
+        const QString result =
+            co_await saver.saveQuizFromTestToCloud(attempt.answers, attempt.quizTitle, attempt.scores, attempt.timeUse);
+        // The section grid may have been read again before the record arrived: it reads once more.
+        if (result == QStringLiteral("success"))
+            state::Providers::get<state::RecordAnswerProvider>().notifyListeners();
+        co_return result;
+    }
     co_return co_await saver.saveAnswerToCloud(attempt.answers, attempt.part, attempt.scores, attempt.timeUse);
 }
 
@@ -103,8 +105,12 @@ void TestSubmission::refreshQuizLists()
         return;
     // The quiz lists are read again by their own screens when they show; the refresh of
     // the lists behind the page comes with the quiz screens.
-    if (state.actionType == core::ActionType::normalQuiz || state.actionType == core::ActionType::quizFromTest)
+    if (state.actionType == core::ActionType::normalQuiz)
         state.notifyListeners();
+    // The section grid under the page reads the test and its records again, so the
+    // finished section leaves it.
+    if (state.actionType == core::ActionType::quizFromTest)
+        state::Providers::get<state::RecordAnswerProvider>().notifyListeners();
 }
 
 void TestSubmission::closePage(QWidget *topBar)

@@ -1,0 +1,93 @@
+#include "screens/quiz_from_test/QuizFromTestSection.h"
+
+#include "screens/test_section/ListeningTopBar.h"
+#include "screens/test_section/ReadingTopBar.h"
+#include "screens/test_section/TestPageView.h"
+#include "state/Providers.h"
+#include "state/TestAndQuizProvider.h"
+#include "ui/Navigator.h"
+#include "ui/PillButton.h"
+#include "ui/Theme.h"
+#include "ui/TopBar.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace quintavel::screens {
+
+namespace {
+
+// An audio address as content gives it: text other than "nil" and blank.
+QStringList addressOrNone(const core::Json &value)
+{
+    const QString text = core::json_fields::textOrEmpty(value).trimmed();
+    if (text.isEmpty() || text == QLatin1String("nil"))
+        return {};
+    return {text};
+}
+
+} // namespace
+
+QStringList QuizFromTestSection::audioFor(const Section &section)
+{
+    if (section.quizDetails.empty())
+        return {};
+    const auto &first = section.quizDetails.front();
+    return addressOrNone(section.quizDetails.size() >= 4 ? first.quizFromTestAudio : first.questionAudio);
+}
+
+int QuizFromTestSection::countdownFor(const Section &section)
+{
+    return secondsPerReadingQuestion * int(section.quizDetails.size());
+}
+
+QuizFromTestSection::QuizFromTestSection(std::vector<Section> sections, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("QuizFromTestSection"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#QuizFromTestSection { background: %1; }").arg(ui::Colors::background.name()));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (sections.empty()) {
+        showMissingSection();
+        return;
+    }
+
+    const auto &state = state::Providers::get<state::TestAndQuizProvider>();
+    setAccessibleName(state.quizTitle);
+    if (state.testPart == core::TestPart::reading)
+        m_topBar = new ReadingTopBar(countdownFor(sections.front()), this);
+    else
+        m_topBar = new ListeningTopBar(audioFor(sections.front()), this);
+    column->addWidget(m_topBar);
+    column->addWidget(new TestPageView(std::move(sections), this), 1);
+}
+
+void QuizFromTestSection::showMissingSection()
+{
+    auto *bar = new ui::TopBar(QString(), this);
+    bar->setCloseIcon(QStringLiteral("close-circle"));
+    m_topBar = bar;
+    layout()->addWidget(bar);
+
+    auto *body = new QWidget(this);
+    auto *inner = new QVBoxLayout(body);
+    inner->setAlignment(Qt::AlignCenter);
+    inner->setSpacing(ui::Spacing::m);
+    auto *line = ui::Theme::apply(new QLabel(QStringLiteral("ไม่พบควิซนี้ในข้อสอบแล้ว"), body), ui::TextRole::BodyLarge);
+    line->setObjectName(QStringLiteral("missingSection"));
+    line->setAlignment(Qt::AlignCenter);
+    line->setWordWrap(true);
+    inner->addWidget(line);
+    auto *close = new ui::PillButton(QStringLiteral("ปิด"), ui::Colors::primary, body);
+    close->setObjectName(QStringLiteral("closeMissing"));
+    connect(close, &QPushButton::clicked, this, [this] {
+        if (auto *navigator = ui::Navigator::of(this))
+            navigator->pop();
+    });
+    inner->addWidget(close, 0, Qt::AlignHCenter);
+    static_cast<QVBoxLayout *>(layout())->addWidget(body, 1);
+}
+
+} // namespace quintavel::screens
