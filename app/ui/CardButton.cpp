@@ -21,6 +21,12 @@ CardButton::CardButton(const QString &accessibleName, QWidget *parent) : QAbstra
     m_layout->setSpacing(Spacing::s);
 }
 
+void CardButton::setBorderColor(const QColor &color)
+{
+    m_border = color;
+    update();
+}
+
 QSize CardButton::sizeHint() const { return m_layout->sizeHint(); }
 QSize CardButton::minimumSizeHint() const { return m_layout->minimumSize(); }
 
@@ -63,6 +69,9 @@ void CardButton::paintEvent(QPaintEvent *)
     painter.fillPath(path, fill);
     if (hasFocus()) {
         painter.setPen(QPen(Colors::primary, 2));
+        painter.drawPath(path);
+    } else if (m_border.isValid()) {
+        painter.setPen(QPen(m_border, 1.5));
         painter.drawPath(path);
     }
 }

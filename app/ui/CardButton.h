@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 
 class QVBoxLayout;
 
@@ -13,6 +14,8 @@ class CardButton : public QAbstractButton {
 public:
     explicit CardButton(const QString &accessibleName, QWidget *parent = nullptr);
     QVBoxLayout *contentLayout() const { return m_layout; }
+    // A coloured outline around the card (none by default).
+    void setBorderColor(const QColor &color);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     // Keeps the card `widthOverHeight` times as wide as it is high, or higher when its
@@ -28,6 +31,7 @@ protected:
 private:
     QVBoxLayout *m_layout;
     double m_aspect = 0;
+    QColor m_border;
 };
 
 } // namespace quintavel::ui

@@ -91,7 +91,19 @@ void EntryCard::paintEvent(QPaintEvent *)
 
 HomeCollectionView::HomeCollectionView(const QStringList &titles, const QString &iconName, const QColor &color,
                                        const QList<ScreenFactory> &screens, QWidget *parent)
-    : QScrollArea(parent), m_screens(screens)
+    : HomeCollectionView(titles.mid(0, qMin(titles.size(), screens.size())), iconName, color, EntryTap(), parent)
+{
+    m_onTap = [this, screens](int i) {
+        auto *nav = Navigator::of(this);
+        const ScreenFactory &make = screens.at(i);
+        if (nav && make)
+            nav->push(make());
+    };
+}
+
+HomeCollectionView::HomeCollectionView(const QStringList &titles, const QString &iconName, const QColor &color,
+                                       EntryTap onTap, QWidget *parent)
+    : QScrollArea(parent), m_onTap(std::move(onTap))
 {
     setObjectName(QStringLiteral("homeCollectionView"));
     setWidgetResizable(true);
@@ -106,17 +118,14 @@ HomeCollectionView::HomeCollectionView(const QStringList &titles, const QString 
     layout->setContentsMargins(Spacing::l, 0, Spacing::l, Spacing::l);
     layout->setSpacing(Spacing::m - kShadow / 2);
 
-    const int count = int(qMin(titles.size(), screens.size()));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < titles.size(); ++i) {
         auto *card = new EntryCard(titles.at(i), iconName, color, m_content);
         card->setObjectName(QStringLiteral("homeEntry%1").arg(i));
         layout->addWidget(card);
         m_cards << card;
         connect(card, &EntryCard::clicked, this, [this, i] {
-            auto *nav = Navigator::of(this);
-            const ScreenFactory &make = m_screens.at(i);
-            if (nav && make)
-                nav->push(make());
+            if (m_onTap)
+                m_onTap(i);
         });
         // Keyboard focus scrolls the card into view.
         card->installEventFilter(this);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The list of large entry cards of a menu page. Entry i shows titles[i] beside the page's
-// icon; tapping it pushes screens[i]() on the navigator. The list scrolls vertically
-// when the cards do not fit.
+// icon; tapping it pushes screens[i]() on the navigator, or calls the page's own tap
+// handler with i. The list scrolls vertically when the cards do not fit.
 
 #include <QAbstractButton>
 #include <QColor>
@@ -12,6 +12,7 @@
 namespace quintavel::ui {
 
 using ScreenFactory = std::function<QWidget *()>;
+using EntryTap = std::function<void(int index)>;
 
 // One card; the whole card is the button. Its accessible name is its title.
 class EntryCard : public QAbstractButton {
@@ -38,6 +39,9 @@ public:
     // `titles` and `screens` have the same length (extra items of either are ignored).
     HomeCollectionView(const QStringList &titles, const QString &iconName, const QColor &color,
                        const QList<ScreenFactory> &screens, QWidget *parent = nullptr);
+    // For a page that decides itself what a tap does (a check before opening, say).
+    HomeCollectionView(const QStringList &titles, const QString &iconName, const QColor &color, EntryTap onTap,
+                       QWidget *parent = nullptr);
 
     QList<EntryCard *> cards() const { return m_cards; }
     // Space kept free above the first card (the part of the banner the list lies over).
@@ -48,7 +52,7 @@ protected:
 
 private:
     QList<EntryCard *> m_cards;
-    QList<ScreenFactory> m_screens;
+    EntryTap m_onTap;
     QWidget *m_content;
 };
 

@@ -4,13 +4,14 @@
 #include "screens/ebook/EbookScreen.h"
 #include "screens/fav_answer/FavAnswerScreen.h"
 #include "screens/test/TestSelection.h"
+#include "screens/web_vocab/WebVocabScreen.h"
 #include "ui/PlainScreen.h"
 
 namespace quintavel::screens::menu {
 
 QWidget *testSelection() { return new TestSelection; }
 QWidget *quizSelectPartScreen() { return new ui::PlainScreen(QStringLiteral("Quiz")); }
-QWidget *webVocabScreen() { return new ui::PlainScreen(QStringLiteral("คำศัพท์")); }
+QWidget *webVocabScreen() { return new WebVocabScreen; }
 QWidget *favAnswerScreen() { return new FavAnswerScreen; }
 
 QWidget *courseScreen(const QString &courseTitle) { return new CourseScreen(courseTitle); }

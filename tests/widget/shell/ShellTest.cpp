@@ -260,6 +260,8 @@ QString screenTitleFor(const QString &entry)
         return QStringLiteral("เรียนแกรมม่า");
     if (entry == QStringLiteral("คลาสเรียนตะลุยโจทย์โทอิคพาร์ทห้า"))
         return QStringLiteral("เรียนตะลุยโจทย์พาร์ท 5");
+    if (entry == QStringLiteral("คำศัพท์"))
+        return QStringLiteral("คำศัพท์จากข้อสอบ");
     return entry;
 }
 

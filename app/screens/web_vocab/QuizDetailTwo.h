@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QScrollArea>
+
+class QLabel;
+
+namespace quintavel::screens {
+
+class FirstMeaning;
+class QuizChoice;
+
+// The question of the vocabulary quiz: the English word, then its three choices. Before
+// submission a choice is picked; after it, a choice opens its word's meaning.
+class QuizDetailTwo : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit QuizDetailTwo(QWidget *parent = nullptr);
+
+    QLabel *questionWord() const { return m_word; }
+    QList<QuizChoice *> choices() const { return m_choices; }
+
+    // What a tap on choice `index` does: picks it, or once submitted opens its meaning.
+    void choose(int index);
+
+private:
+    void refresh();
+
+    QLabel *m_word;
+    FirstMeaning *m_meaning;
+    QList<QuizChoice *> m_choices;
+};
+
+} // namespace quintavel::screens

@@ -1,0 +1,159 @@
+#include "VocabQuizScreen.h"
+
+#include "QuizChoice.h"
+#include "QuizDetailTwo.h"
+#include "VocabQuizAnswerButtonGroup.h"
+#include "VocabQuizSummitBtn.h"
+#include "core/DebugLog.h"
+#include "state/Providers.h"
+#include "state/VocabQuizProvider.h"
+#include "ui/FutureView.h"
+#include "ui/IconButton.h"
+#include "ui/OverlayScreen.h"
+#include "ui/Theme.h"
+#include "ui/TopBar.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace quintavel::screens {
+
+namespace {
+
+state::VocabQuizProvider &quiz() { return state::Providers::get<state::VocabQuizProvider>(); }
+
+} // namespace
+
+VocabQuizScreen::VocabQuizScreen(QWidget *parent)
+    : QWidget(parent), m_bar(new ui::TopBar(QString(), this)), m_body(new ui::FutureView(this))
+{
+    setObjectName(QStringLiteral("VocabQuizScreen"));
+    setAccessibleName(QStringLiteral("Vocabulary quiz"));
+    setProperty("surface", "background");
+    setAttribute(Qt::WA_StyledBackground);
+    setFocusPolicy(Qt::ClickFocus);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_bar->setCloseIcon(QStringLiteral("close-circle"));
+    m_bar->setClosesScreen(false);
+    connect(m_bar, &ui::TopBar::closeRequested, this, [this] { ui::ScreenRoute::close(this); });
+    layout->addWidget(m_bar);
+    layout->addWidget(m_body, 1);
+    addKeys();
+    m_body->watch(draw(), [this](bool drawn) { return drawn ? buildQuiz() : buildTooFewWords(); });
+}
+
+VocabQuizScreen::~VocabQuizScreen() = default;
+
+QuizDetailTwo *VocabQuizScreen::question() const { return m_question; }
+VocabQuizSummitBtn *VocabQuizScreen::submitBar() const { return m_submit; }
+VocabQuizAnswerButtonGroup *VocabQuizScreen::answerBar() const { return m_answer; }
+
+QCoro::Task<bool> VocabQuizScreen::draw()
+{
+    try {
+        co_await quiz().randomQuiz();
+        co_return true;
+    } catch (const std::exception &error) {
+        core::debugLog(QString::fromUtf8(error.what()));
+    }
+    co_return false;
+}
+
+QWidget *VocabQuizScreen::buildQuiz()
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_question = new QuizDetailTwo(content);
+    column->addWidget(m_question, 1);
+    m_bars = new QStackedWidget(content);
+    m_bars->setFixedHeight(VocabQuizSummitBtn::barHeight);
+    m_submit = new VocabQuizSummitBtn(m_bars);
+    m_answer = new VocabQuizAnswerButtonGroup(m_bars);
+    m_bars->addWidget(m_submit);
+    m_bars->addWidget(m_answer);
+    column->addWidget(m_bars);
+    connect(&quiz(), &state::VocabQuizProvider::changed, this, &VocabQuizScreen::followState);
+    m_shownSubmitted = !quiz().isSubmitted; // the first follow places the focus
+    followState();
+    return content;
+}
+
+QWidget *VocabQuizScreen::buildTooFewWords()
+{
+    auto *empty = ui::Theme::apply(new QLabel(tooFewWordsText), ui::TextRole::BodyMedium);
+    empty->setObjectName(QStringLiteral("tooFewWords"));
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setWordWrap(true);
+    return empty;
+}
+
+void VocabQuizScreen::followState()
+{
+    if (!m_bars)
+        return;
+    const bool submitted = quiz().isSubmitted;
+    m_bars->setCurrentWidget(submitted ? static_cast<QWidget *>(m_answer) : m_submit);
+    for (QShortcut *key : std::as_const(m_openKeys))
+        key->setEnabled(!submitted);
+    for (QShortcut *key : std::as_const(m_submittedKeys))
+        key->setEnabled(submitted);
+    if (submitted == m_shownSubmitted)
+        return;
+    m_shownSubmitted = submitted;
+    // The keyboard goes on where the learner will: to the next question once submitted,
+    // back to the screen (Enter submits there) for a new question.
+    // Once the bars have switched and the content shows.
+    QTimer::singleShot(0, this, [this, submitted] {
+        if (submitted && m_answer)
+            m_answer->nextButton()->setFocus();
+        else if (!submitted)
+            setFocus();
+    });
+}
+
+void VocabQuizScreen::pressEnter()
+{
+    // Enter submits, unless it is meant for another focused control (the close button).
+    auto *focused = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    if (focused && isAncestorOf(focused) && !qobject_cast<QuizChoice *>(focused) && focused != m_submit) {
+        focused->animateClick();
+        return;
+    }
+    if (m_submit)
+        m_submit->click();
+}
+
+void VocabQuizScreen::addKeys()
+{
+    auto shortcut = [this](QKeySequence keys, auto slot) {
+        auto *key = new QShortcut(keys, this, slot, Qt::WidgetWithChildrenShortcut);
+        key->setEnabled(false);
+        return key;
+    };
+    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
+    for (int i = 0; i < 3; ++i) {
+        auto pick = [this, i] {
+            if (m_question)
+                m_question->choose(i);
+        };
+        m_openKeys << shortcut(QKeySequence(digits[i]), pick) << shortcut(QKeySequence(Qt::KeypadModifier | digits[i]), pick);
+    }
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                    QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)})
+        m_openKeys << shortcut(key, [this] { pressEnter(); });
+    m_submittedKeys << shortcut(QKeySequence(Qt::Key_Right), [this] {
+        if (m_answer)
+            m_answer->nextButton()->click();
+    });
+}
+
+} // namespace quintavel::screens

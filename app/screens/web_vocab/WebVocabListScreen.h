@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/models/VocabList.h"
+#include "core/models/VocabTitleModel.h"
+#include "ui/PlainScreen.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+
+namespace quintavel::ui { class FutureView; }
+
+namespace quintavel::screens {
+
+// The words of one vocabulary list, fetched each time the screen opens, over the bar
+// with its PDF and Quiz actions.
+class WebVocabListScreen : public ui::PlainScreen {
+    Q_OBJECT
+public:
+    explicit WebVocabListScreen(const core::VocabTitleModel &list, QWidget *parent = nullptr);
+    ui::FutureView *words() const { return m_words; }
+
+    // The words of the list named `name`; an empty list (and one log line) when the
+    // request fails or any word in the reply is malformed.
+    static QCoro::Task<QList<core::VocabList>> readJson(QString name);
+
+    // Lists that have no printable page: the premium list, the Oxford lists, the list of
+    // all words and the lists of selected words.
+    static bool hasPdf(const QString &listTitle);
+
+private:
+    ui::FutureView *m_words;
+};
+
+} // namespace quintavel::screens
