@@ -27,6 +27,7 @@ QuizDetailTwo::QuizDetailTwo(QWidget *parent)
     setObjectName(QStringLiteral("QuizDetailTwo"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus); // Tab goes from choice to choice; the area itself is no stop
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(ui::Spacing::l, ui::Spacing::l, ui::Spacing::l, ui::Spacing::l);

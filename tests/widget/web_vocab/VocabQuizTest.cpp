@@ -34,6 +34,17 @@ QStringList manyWords(int count)
     return words;
 }
 
+// Awaits a draw as the quiz screen does; true when it failed for want of words.
+QCoro::Task<bool> drawFails(state::VocabQuizProvider &quiz)
+{
+    try {
+        co_await quiz.randomQuiz();
+    } catch (const state::VocabQuizProvider::TooFewWords &) {
+        co_return true;
+    }
+    co_return false;
+}
+
 TEST(VocabQuizDraw, EveryDrawTakesThreeDifferentWordsAndTheAnswerStandsAnywhere)
 {
     const QStringList pools[] = {
@@ -67,7 +78,7 @@ TEST(VocabQuizDraw, ADrawFailsWithFewerThanThreeDifferentWordsAndASubmittedQuest
         quiz.wordPool = pool;
         quiz.choices = {"a", "b", "c"};
         quiz.answer = QStringLiteral("b");
-        EXPECT_THROW(QCoro::waitFor(quiz.randomQuiz()), state::VocabQuizProvider::TooFewWords) << pool.join(',').toStdString();
+        EXPECT_TRUE(QCoro::waitFor(drawFails(quiz))) << pool.join(',').toStdString();
         EXPECT_EQ(quiz.choices, (QStringList{"a", "b", "c"}));
         EXPECT_EQ(quiz.answer, QStringLiteral("b"));
     }
