@@ -14,7 +14,7 @@ VocabQuizSummitBtn::VocabQuizSummitBtn(QWidget *parent) : QPushButton(QStringLit
     setFixedHeight(barHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFont(ui::Theme::font(ui::TextRole::TitleLarge));
-    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; }"
+    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 0; }"
                                  "QPushButton:hover { background: %2; }"
                                  "QPushButton:focus { background: %2; border-top: 3px solid %3; }")
                       .arg(ui::Colors::primary.name(), ui::Colors::primaryDark.name(), ui::Colors::primaryLight.name()));
