@@ -49,8 +49,22 @@ std::optional<Duration> parseDuration(const QString &text, QString *error)
     const double seconds = pieces[count - 1].trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(seconds))
         return fail(pieces[count - 1]);
+    // A position far beyond any recording is not a time: refuse it rather than let the
+    // microsecond count wrap around.
+    constexpr double secondsLimit = 9.0e12;
+    if (std::fabs(seconds) >= secondsLimit)
+        return fail(pieces[count - 1]);
     const auto micros = static_cast<qint64>(std::llround(seconds * 1'000'000.0));
-    return Duration(hours * 3'600'000'000LL + minutes * 60'000'000LL + micros);
+    qint64 hourMicros = 0;
+    qint64 minuteMicros = 0;
+    qint64 total = 0;
+    if (__builtin_mul_overflow(hours, 3'600'000'000LL, &hourMicros))
+        return fail(pieces[count - 3]);
+    if (__builtin_mul_overflow(minutes, 60'000'000LL, &minuteMicros))
+        return fail(pieces[count - 2]);
+    if (__builtin_add_overflow(hourMicros, minuteMicros, &total) || __builtin_add_overflow(total, micros, &total))
+        return fail(text);
+    return Duration(total);
 }
 
 QString timeDurationToString(Duration duration)
