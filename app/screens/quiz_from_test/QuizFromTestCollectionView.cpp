@@ -175,7 +175,7 @@ void QuizFromTestCollectionView::showDeleteDialog(const QString &id)
 {
     QPointer<ui::Navigator> navigator = ui::Navigator::of(this);
     QList<CustomDialog::Action> actions;
-    actions.append({QStringLiteral("ลบบัันทึก"), [navigator, id] {
+    actions.append({QStringLiteral("ลบบันทึก"), [navigator, id] {
                         // Back to the test's detail page, closing both grids; the delete is
                         // not waited for.
                         if (navigator) {

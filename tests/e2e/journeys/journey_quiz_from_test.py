@@ -101,7 +101,7 @@ def body(server, app):
     app.press("ลบบันทึก")
     app.find("ต้องการลบบันทึกใช่หรือไม่")
     app.shot("delete-confirmation")
-    app.press("ลบบัันทึก")
+    app.press("ลบบันทึก")
     app.find("เริ่มทำข้อสอบ", role="push button", timeout=30)  # the test's detail page
     app.gone("Score 1 " + FIRST)
     app.shot("back-on-detail")

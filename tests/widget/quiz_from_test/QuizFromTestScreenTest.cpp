@@ -247,9 +247,9 @@ TEST_F(QuizFromTest, FinishedSectionsMoveToTheFlagWithTheirScoresAndTheirRecords
     // A confirmed delete goes back past both grids to the test's detail page.
     QTest::mouseClick(cardsOf(finished)[0], Qt::LeftButton);
     pressInDialog(host.window(), "ลบบันทึก");
-    EXPECT_EQ(dialogActions(host.window()), (QStringList{"ลบบัันทึก", "ยกเลิก"}));
+    EXPECT_EQ(dialogActions(host.window()), (QStringList{"ลบบันทึก", "ยกเลิก"}));
     host.screenshot(QStringLiteral("quiz-from-test-delete"));
-    pressInDialog(host.window(), "ลบบัันทึก");
+    pressInDialog(host.window(), "ลบบันทึก");
     EXPECT_EQ(host.navigator()->top()->objectName(), "detail");
     EXPECT_EVENTUALLY_WITHIN(!recordIds().contains("Question 1 - Question 6"), 10000);
     EXPECT_TRUE(recordIds().contains("Question 1 - Question 5"));
