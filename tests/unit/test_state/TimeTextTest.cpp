@@ -28,7 +28,7 @@ TEST(TimeText, ParseDurationRejectsPiecesThatAreNotNumbers)
 {
     for (const char *text : {"", "abc", "0:00:xx", "0:x:00", "h:00:00", "1.5:00:00", "0:00:", "0:00:inf",
                              // beyond what a microsecond count can hold
-                             "10000000000:0:0", "0:199999999999999:0", "1e300", "2562047:47:16.9"}) {
+                             "10000000000:0:0", "0:199999999999999:0", "1e300", "2562047788:1:0"}) {
         SCOPED_TRACE(text);
         QString error;
         EXPECT_EQ(parseDuration(QString::fromLatin1(text), &error), std::nullopt);
