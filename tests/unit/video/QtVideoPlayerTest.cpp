@@ -71,7 +71,7 @@ TEST_F(QtVideoPlayerTest, DecodesTheLessonAndDrawsItFittedInside)
     player->play(QUrl::fromLocalFile(kLesson));
     EXPECT_EVENTUALLY_WITHIN(frames.size() >= 5, 30000);
     EXPECT_EVENTUALLY_WITHIN(player->position() > 500, 30000);
-    EXPECT_GT(player->duration(), 5000);
+    EXPECT_EVENTUALLY_WITHIN(player->duration() > 5000, 30000);
     EXPECT_EQ(player->state(), State::Playing);
 
     // A 16:9 picture in a 4:3 view: black bands above and below, the picture between.
