@@ -98,10 +98,10 @@ def body(server, app):
     app.find("Score 1 " + FIRST, timeout=30)
 
     app.press("Score 1 " + FIRST)
-    app.press("ลบบันทึก")
+    app.press("ลบบันทึก", role="push button")
     app.find("ต้องการลบบันทึกใช่หรือไม่")
     app.shot("delete-confirmation")
-    app.press("ลบบันทึก")
+    app.press("ลบบันทึก", role="push button")
     app.find("เริ่มทำข้อสอบ", role="push button", timeout=30)  # the test's detail page
     app.gone("Score 1 " + FIRST)
     app.shot("back-on-detail")
