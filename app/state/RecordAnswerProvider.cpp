@@ -16,6 +16,25 @@ using services::HttpJsonClient;
 namespace {
 const QString kSuccess = QStringLiteral("success");
 const QString kFail = QStringLiteral("fail");
+
+// The records of a read reply; empty when the read failed (the failure is logged).
+QList<core::AnswerRecordModel> readAnswerRecords(services::HttpResponse &response)
+{
+    QList<core::AnswerRecordModel> records;
+    if (response.failed())
+        return records;
+    const auto body = response.object();
+    if (!body)
+        return records;
+    try {
+        for (const auto &item : core::json_fields::requiredArray(*body, "timestamp"))
+            records.append(core::AnswerRecordModel::fromJson(item));
+    } catch (const std::exception &e) {
+        response.fail(QString::fromUtf8(e.what()));
+        return {};
+    }
+    return records;
+}
 } // namespace
 
 QCoro::Task<QString> RecordAnswerProvider::saveAnswerToCloud(core::Json answers, QString part, core::Json scores,
@@ -35,21 +54,11 @@ QCoro::Task<QList<core::AnswerRecordModel>> RecordAnswerProvider::getAnswerFromC
     core::Json arguments = core::Json::object();
     arguments["part"] = part.toStdString();
     auto response = co_await HttpJsonClient::post(Endpoint::getAnswer, std::move(arguments));
-    QList<core::AnswerRecordModel> records;
-    if (response.failed())
-        co_return records;
-    const auto body = response.object();
-    if (!body)
-        co_return records;
-    try {
-        for (const auto &item : core::json_fields::requiredArray(*body, "timestamp"))
-            records.append(core::AnswerRecordModel::fromJson(item));
-    } catch (const std::exception &e) {
-        response.fail(QString::fromUtf8(e.what()));
-        co_return {};
-    }
+    // A failed read is an empty result, and the result replaces what was read before: the
+    // records of another test (or of this one before a delete) are never shown again.
+    const QList<core::AnswerRecordModel> records = readAnswerRecords(response);
     answerRecords = records;
-    co_return records;
+    co_return records; // a copy: returning the member would move it out
 }
 
 QCoro::Task<QString> RecordAnswerProvider::deleteAnswerInCloud(QString part, QString timestamp)
