@@ -6,7 +6,9 @@
 #include "screens/learn/LearnPage.h"
 #include "screens/profile/ProfilePage.h"
 #include "ui/BottomNavBar.h"
+#include "ui/TabStops.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 
 namespace quintavel::screens {
@@ -63,8 +65,32 @@ void TabBarPage::selectTab(int index)
     m_page->setParent(m_area);
     m_area->layout()->addWidget(m_page);
     m_page->show();
+    // The bar was built before the page: in the focus chain it follows it.
+    ui::placeTabStopsAfter(m_page, m_bar);
     m_bar->setSelected(index);
     emit tabChanged(index);
+}
+
+// Placed in the window's chain (pushed, or shown again after a screen closes), the tabs
+// follow the page, so Tab from outside meets the content first.
+void TabBarPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ui::placeTabStopsAfter(m_page, m_bar);
+}
+
+// Content first, then the tabs, and round again, also for content that a page builds
+// later (a signed-in page after its check) and that the focus chain puts last.
+bool TabBarPage::focusNextPrevChild(bool next)
+{
+    QList<QWidget *> order = ui::tabStops(m_page);
+    order += ui::tabStops(m_bar);
+    const int at = order.indexOf(QApplication::focusWidget());
+    if (at < 0)
+        return QWidget::focusNextPrevChild(next);
+    QWidget *target = order.at((at + (next ? 1 : order.size() - 1)) % order.size());
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 } // namespace quintavel::screens

@@ -9,7 +9,7 @@ namespace quintavel::screens {
 
 // The main screen: a page area over a bottom bar with the tabs Home, Learn, Analytics
 // and Profile. It opens on Home; a page switched away from is discarded and built anew
-// when its tab is chosen again.
+// when its tab is chosen again. Tab goes through the page's content before the tabs.
 class TabBarPage : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +25,10 @@ public:
 
 signals:
     void tabChanged(int index);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     static QWidget *createPage(int index);

@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QScrollBar>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -211,6 +212,38 @@ QStringList cardTitles(QWidget *page)
 }
 
 } // namespace
+
+// Content first: from the window, Tab meets the entry cards, then the tabs, then the
+// cards again; Shift+Tab walks the same ring backwards.
+TEST(TabBarPage, TabReachesTheEntryCardsBeforeTheTabs)
+{
+    App app;
+    QApplication::setActiveWindow(app.host.view.get());
+    app.host.view->setFocus();
+    auto walk = [](int steps, bool backwards) {
+        QStringList names;
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+            const QString name = QApplication::focusWidget()->accessibleName();
+            if (name.isEmpty()) // the card list itself, before its cards
+                ++steps;
+            else
+                names << name;
+        }
+        return names;
+    };
+    const QStringList expected{"ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้",
+                               "Home", "Learn", "Analytics", "Profile", "ข้อสอบ"};
+    EXPECT_EQ(walk(9, false), expected);
+    EXPECT_EQ(walk(2, true), (QStringList{"Profile", "Analytics"}));
+
+    // The same order on a page built after the bar had its place: Learn.
+    QTest::mouseClick(app.tab("Learn"), Qt::LeftButton);
+    app.tab("Learn")->setFocus();
+    const QStringList learn = walk(6, false);
+    EXPECT_EQ(learn.mid(0, 2), (QStringList{"Analytics", "Profile"}));
+    EXPECT_FALSE(QStringList({"Home", "Learn", "Analytics", "Profile"}).contains(learn.at(2))) << learn.join(", ").toStdString();
+}
 
 TEST(TabBarPage, TabsInOrderAndTappingTheSelectedTabChangesNothing)
 {
