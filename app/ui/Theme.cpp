@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QLabel>
 
+#include <initializer_list>
+
 namespace quintavel::ui {
 
 namespace {
@@ -47,21 +49,34 @@ QFont::Weight qtWeight(int weight)
 }
 
 bool g_fontsLoaded = false;
+bool g_middleWeightsLoaded = false;
+
+bool addFonts(std::initializer_list<const char *> files)
+{
+    const QDir fonts(core::Environment::assetPath(QStringLiteral("fonts")));
+    bool all = true;
+    for (const char *file : files) {
+        if (QFontDatabase::addApplicationFont(fonts.filePath(QString::fromLatin1(file))) < 0)
+            all = false;
+    }
+    return all;
+}
+
+// Medium and SemiBold serve no role of the first screen: each file costs start-up time
+// to register, so they are registered when a role first asks for their weight.
+void loadMiddleWeights()
+{
+    if (!g_middleWeightsLoaded)
+        g_middleWeightsLoaded = addFonts({"Prompt-Medium.ttf", "Prompt-SemiBold.ttf"});
+}
 
 } // namespace
 
 bool Theme::loadFonts()
 {
-    if (g_fontsLoaded)
-        return true;
-    const QDir fonts(core::Environment::assetPath(QStringLiteral("fonts")));
-    bool all = true;
-    for (const char *file : {"Prompt-Regular.ttf", "Prompt-Medium.ttf", "Prompt-SemiBold.ttf", "Prompt-Bold.ttf"}) {
-        if (QFontDatabase::addApplicationFont(fonts.filePath(QString::fromLatin1(file))) < 0)
-            all = false;
-    }
-    g_fontsLoaded = all;
-    return all;
+    if (!g_fontsLoaded)
+        g_fontsLoaded = addFonts({"Prompt-Regular.ttf", "Prompt-Bold.ttf"});
+    return g_fontsLoaded;
 }
 
 bool Theme::install(QApplication &app)
@@ -78,6 +93,8 @@ int Theme::weight(TextRole role) { return metrics(role).weight; }
 QFont Theme::font(TextRole role)
 {
     const RoleMetrics s = metrics(role);
+    if (s.weight == 500 || s.weight == 600)
+        loadMiddleWeights();
     QFont f(family);
     f.setPixelSize(s.size);
     f.setWeight(qtWeight(s.weight));

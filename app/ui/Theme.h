@@ -65,7 +65,8 @@ public:
     // Loads the Prompt files from the asset folder, sets the application font and the
     // style sheet. Safe to call more than once. False when a font file cannot be loaded.
     static bool install(QApplication &app);
-    // Only the fonts (tests that render widgets without the whole app).
+    // Only the fonts (tests that render widgets without the whole app): Regular and Bold;
+    // Medium and SemiBold follow when a role first asks for their weight.
     static bool loadFonts();
 
     static QFont font(TextRole role);

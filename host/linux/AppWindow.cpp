@@ -3,6 +3,8 @@
 #include "quintavel/api/ServiceRegistry.h"
 #include "quintavel/plugins/Plugins.h"
 
+#include <QIcon>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quintavel::host {
@@ -17,7 +19,6 @@ AppWindow::~AppWindow()
 bool AppWindow::create(const QString &title, QPoint origin, QSize size)
 {
     setWindowTitle(title);
-    setWindowIcon(QIcon(m_project.assetsPath + "/images/app-icon.png"));
     move(origin);
     resize(size);
 
@@ -36,7 +37,12 @@ bool AppWindow::create(const QString &title, QPoint origin, QSize size)
     layout->addWidget(m_controller->view());
     m_controller->view()->setFocus();
 
-    m_controller->setNextFrameCallback([this] { show(); });
+    m_controller->setNextFrameCallback([this] {
+        show();
+        // The icon file brings Qt's image plug-ins with it: it waits until the first
+        // frame is on the screen.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(m_project.assetsPath + "/images/app-icon.png")); });
+    });
     if (m_controller->runApp() != 0) {
         m_error = QStringLiteral("the app did not start");
         return false;
