@@ -41,52 +41,20 @@ void VideoSurface::paintEvent(QPaintEvent *)
 }
 
 QtVideoPlayer::QtVideoPlayer(QWidget *owner)
-    : api::VideoPlayer(owner), m_player(new QMediaPlayer(this)), m_output(new QAudioOutput(this)),
-      m_sink(new QVideoSink(this)), m_surface(new VideoSurface(owner))
+    : QtMediaPlayer<api::VideoPlayer>(owner), m_sink(new QVideoSink(this)), m_surface(new VideoSurface(owner))
 {
-    m_player->setAudioOutput(m_output);
     m_player->setVideoSink(m_sink);
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &QtVideoPlayer::showFrame);
-
-    connect(m_player, &QMediaPlayer::durationChanged, this, &QtVideoPlayer::durationChanged);
-    connect(m_player, &QMediaPlayer::positionChanged, this, &QtVideoPlayer::positionChanged);
     connect(m_output, &QAudioOutput::volumeChanged, this, [this](float volume) { emit volumeChanged(volume); });
     connect(m_output, &QAudioOutput::mutedChanged, this, &QtVideoPlayer::mutedChanged);
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState s) {
-        switch (s) {
-        case QMediaPlayer::PlayingState:
-            setState(State::Playing);
-            break;
-        case QMediaPlayer::PausedState:
-            setState(State::Paused);
-            break;
-        case QMediaPlayer::StoppedState:
-            // The end of the video also stops the player; that case is reported as completion.
-            if (m_player->mediaStatus() != QMediaPlayer::EndOfMedia)
-                setState(State::Stopped);
-            break;
-        }
-    });
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia) {
-            setState(State::Completed);
-            emit completed();
-        }
-    });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &text) {
-        m_player->stop();
-        setState(State::Stopped);
-        emit failed(text);
-    });
 }
 
 QtVideoPlayer::~QtVideoPlayer()
 {
     // Stop first, so the sound ends now and no event of a half-destroyed player
     // reaches a listener.
-    disconnect(m_player, nullptr, this, nullptr);
     disconnect(m_sink, nullptr, this, nullptr);
-    m_player->stop();
+    release();
     m_player->setSource(QUrl());
 }
 
@@ -108,31 +76,9 @@ void QtVideoPlayer::play(const QUrl &url)
     m_player->stop();
     if (m_surface)
         m_surface->clear();
-    if (!url.isValid() || url.isEmpty()) {
-        m_player->setSource(QUrl());
-        setState(State::Stopped);
-        emit failed(QStringLiteral("no video address"));
-        return;
-    }
-    m_player->setSource(url);
-    m_player->play();
-}
-
-void QtVideoPlayer::pause()
-{
-    m_player->pause();
-}
-
-void QtVideoPlayer::resume()
-{
-    if (m_player->source().isEmpty())
+    if (!load(url, QStringLiteral("no video address")))
         return;
     m_player->play();
-}
-
-void QtVideoPlayer::stop()
-{
-    m_player->stop();
 }
 
 void QtVideoPlayer::seek(qint64 positionMs)
@@ -153,16 +99,6 @@ void QtVideoPlayer::setMuted(bool muted)
     m_output->setMuted(muted);
 }
 
-qint64 QtVideoPlayer::duration() const
-{
-    return m_player->duration();
-}
-
-qint64 QtVideoPlayer::position() const
-{
-    return m_player->position();
-}
-
 double QtVideoPlayer::volume() const
 {
     return m_output->volume();
@@ -171,14 +107,6 @@ double QtVideoPlayer::volume() const
 bool QtVideoPlayer::isMuted() const
 {
     return m_output->isMuted();
-}
-
-void QtVideoPlayer::setState(State state)
-{
-    if (state == m_state)
-        return;
-    m_state = state;
-    emit stateChanged(state);
 }
 
 } // namespace quintavel::plugins

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "QtMediaPlayer.h"
 #include "quintavel/api/VideoPlayer.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
 
-class QAudioOutput;
-class QMediaPlayer;
 class QVideoFrame;
 class QVideoSink;
 
@@ -31,7 +30,7 @@ private:
 
 // Plays a network video through QtMultimedia: the picture into a VideoSurface, the
 // sound to the default output device.
-class QtVideoPlayer : public api::VideoPlayer {
+class QtVideoPlayer : public QtMediaPlayer<api::VideoPlayer> {
     Q_OBJECT
 public:
     explicit QtVideoPlayer(QWidget *owner);
@@ -40,28 +39,18 @@ public:
     QWidget *view() const override;
 
     void play(const QUrl &url) override;
-    void pause() override;
-    void resume() override;
-    void stop() override;
     void seek(qint64 positionMs) override;
     void setVolume(double volume) override;
     void setMuted(bool muted) override;
 
-    State state() const override { return m_state; }
-    qint64 duration() const override;
-    qint64 position() const override;
     double volume() const override;
     bool isMuted() const override;
 
 private:
-    void setState(State state);
     void showFrame(const QVideoFrame &frame);
 
-    QMediaPlayer *m_player;
-    QAudioOutput *m_output;
     QVideoSink *m_sink;
     QPointer<VideoSurface> m_surface;
-    State m_state = State::Stopped;
 };
 
 class QtVideoPlayerFactory : public api::VideoPlayerFactory {
