@@ -31,16 +31,4 @@ QList<QWidget *> tabStops(const QWidget *within)
     return chainMembers(within, true);
 }
 
-void placeTabStopsAfter(const QWidget *earlier, const QWidget *later)
-{
-    const QList<QWidget *> before = chainMembers(earlier, false);
-    if (before.isEmpty())
-        return;
-    QWidget *previous = before.last();
-    for (QWidget *w : chainMembers(later, false)) {
-        QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
-}
-
 } // namespace quintavel::ui

@@ -65,18 +65,21 @@ void TabBarPage::selectTab(int index)
     m_page->setParent(m_area);
     m_area->layout()->addWidget(m_page);
     m_page->show();
-    // The bar was built before the page: in the focus chain it follows it.
-    ui::placeTabStopsAfter(m_page, m_bar);
+    placeBarLastInFocusChain();
     m_bar->setSelected(index);
     emit tabChanged(index);
 }
 
-// Placed in the window's chain (pushed, or shown again after a screen closes), the tabs
-// follow the page, so Tab from outside meets the content first.
-void TabBarPage::showEvent(QShowEvent *event)
+// The bar was built before the page, so the focus chain has it first. A widget put back
+// into a window joins the end of its chain: taking the bar out and back puts the tabs
+// after the page, so Tab from outside meets the content first. (Qt 6.4's setTabOrder
+// leaves a chain's last widget in place, so reordering in place does not do it.)
+void TabBarPage::placeBarLastInFocusChain()
 {
-    QWidget::showEvent(event);
-    ui::placeTabStopsAfter(m_page, m_bar);
+    m_bar->setParent(nullptr);
+    m_bar->setParent(this);
+    layout()->addWidget(m_bar);
+    m_bar->show();
 }
 
 // Content first, then the tabs, and round again, also for content that a page builds

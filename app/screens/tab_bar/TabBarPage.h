@@ -28,9 +28,9 @@ signals:
 
 protected:
     bool focusNextPrevChild(bool next) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
+    void placeBarLastInFocusChain();
     static QWidget *createPage(int index);
 
     int m_selected = -1;
