@@ -4,16 +4,27 @@
 // opened again it shows the real content. A slow server still delivers the content.
 //
 // To add a screen: one row in fetchingScreens() with the path its request goes to, how
-// to open it and what its real content looks like.
+// to open it and what its real content looks like (and, for a fetch that a press on the
+// screen starts, that press and when it has settled).
 #include "DevServerProcess.h"
 #include "FakeAudioPlayer.h"
 #include "FakeTextToSpeech.h"
 #include "FakeUrlOpener.h"
+#include "FakeVideoPlayer.h"
 #include "ScreenHost.h"
 #include "TestEnvironment.h"
 #include "core/PreferencesStore.h"
 #include "core/Settings.h"
+#include "core/TestLink.h"
 #include "quintavel/api/ServiceNames.h"
+#include "screens/analytics/AnalyticPage.h"
+#include "screens/analytics/ScoreAnalytics.h"
+#include "screens/course/CourseDetailTwo.h"
+#include "screens/course/CourseScreen.h"
+#include "screens/course/ListCard.h"
+#include "screens/course/VdoScreen.h"
+#include "screens/fav_answer/FavAnswerList.h"
+#include "screens/quiz_from_test/QuizFromTestScreen.h"
 #include "screens/test/TestRecord.h"
 #include "screens/test/TestRecordCollectionView.h"
 #include "screens/test/TestTitleCollectionView.h"
@@ -22,6 +33,10 @@
 #include "screens/test_section/TestSectionPage.h"
 #include "screens/web_vocab/TranslationCell.h"
 #include "screens/web_vocab/VocabMeaningScreen.h"
+#include "screens/web_vocab/VocabTitle.h"
+#include "screens/web_vocab/WebVocabListScreen.h"
+#include "services/fav_answer/GetTestFavAnswer.h"
+#include "services/http/Endpoints.h"
 #include "services/http/HttpJsonClient.h"
 #include "services/login/SaveUserSession.h"
 #include "services/test/GetReadingTest.h"
@@ -30,7 +45,9 @@
 #include "state/RecordAnswerProvider.h"
 #include "state/TestAndQuizProvider.h"
 #include "state/VocabMeaningProvider.h"
+#include "ui/CardButton.h"
 #include "ui/FutureView.h"
+#include "ui/Navigator.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -53,6 +70,10 @@ struct FetchingScreen {
     QString faultPath; // a trailing "*" covers every path with that beginning
     std::function<QWidget *()> open;
     std::function<bool(QWidget *)> showsContent;
+    // For a fetch that a press starts: the press, once the screen is ready for it, and
+    // when that fetch has settled. Without them the screen's own fetches are watched.
+    std::function<bool(QWidget *)> press = nullptr;
+    std::function<bool(QWidget *)> pressSettled = nullptr;
 };
 
 state::TestAndQuizProvider &testState() { return state::Providers::get<state::TestAndQuizProvider>(); }
@@ -75,6 +96,47 @@ bool showsLabel(QWidget *screen, const char *name)
     return label && label->isVisibleTo(screen->window());
 }
 
+bool showsNamed(QWidget *screen, const char *name)
+{
+    for (auto *widget : screen->findChildren<QWidget *>(QString::fromLatin1(name)))
+        if (widget->isVisibleTo(screen->window()))
+            return true;
+    return false;
+}
+
+bool showsCards(QWidget *screen)
+{
+    for (auto *card : screen->findChildren<ui::CardButton *>())
+        if (card->isVisibleTo(screen->window()))
+            return true;
+    return false;
+}
+
+// The course's second lesson, pressed once the course has shown its lessons.
+bool pressLesson(QWidget *screen)
+{
+    auto *course = qobject_cast<screens::CourseScreen *>(screen);
+    if (!QTest::qWaitFor([&] { return course->view()->state() == ui::FutureView::State::Content; }, 30000))
+        return false;
+    auto *lessons = course->findChild<screens::CourseDetailTwo *>();
+    if (!lessons || lessons->cards().size() < 2)
+        return false;
+    QTest::mouseClick(lessons->cards().at(1), Qt::LeftButton);
+    return true;
+}
+
+bool lessonSettled(QWidget *screen)
+{
+    auto *lessons = screen->findChild<screens::CourseDetailTwo *>();
+    return lessons && !lessons->isLoading();
+}
+
+bool lessonOpen(QWidget *screen)
+{
+    auto *navigator = ui::Navigator::of(screen);
+    return navigator && qobject_cast<screens::VdoScreen *>(navigator->top()) != nullptr;
+}
+
 class FaultMatrix : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -93,8 +155,10 @@ protected:
         const auto reading = QCoro::waitFor(services::TestTitle::getTestTitle(QStringLiteral("Reading")));
         ASSERT_FALSE(reading.empty());
         readingEntry = new core::ActualTestTitleDataModel(reading.front());
-        // Fetching the test stores its id, under which one answer record is saved.
-        ASSERT_FALSE(QCoro::waitFor(services::GetReadingTest::getReadingTest(*readingEntry->detailsLink)).empty());
+        // Fetching the test stores its id, under which one answer record, one section taken
+        // on its own and one favourite are saved.
+        const auto sections = QCoro::waitFor(services::GetReadingTest::getReadingTest(*readingEntry->detailsLink));
+        ASSERT_FALSE(sections.empty());
         state::RecordAnswerProvider records;
         const core::Json answers = core::Json::parse(R"([{"title":"Question 1","choiceIndex":2}])");
         const core::Json scores = core::Json::parse(R"([{"title":"Question 1","score":1}])");
@@ -102,6 +166,14 @@ protected:
             R"({"timeUse":"00:10:00","userOnTime":"UserOnTimeReading.notTimer","expectedTime":"01:15:00"})");
         ASSERT_EQ(QCoro::waitFor(records.saveAnswerToCloud(answers, readingEntry->rcOrLCID.value_or(QString()), scores,
                                                            timeUse)),
+                  QStringLiteral("success"));
+        ASSERT_EQ(QCoro::waitFor(records.saveQuizFromTestToCloud(
+                      answers, state::RecordAnswerProvider::sectionKey(sections.front()), scores, timeUse)),
+                  QStringLiteral("success"));
+        const QString testId = core::TestLink::readingTestId(*readingEntry->detailsLink);
+        ASSERT_EQ(QCoro::waitFor(services::GetTestFavAnswer::saveTestFavAnswer(
+                      QStringLiteral("Reading"), QStringLiteral("Question 101"), readingEntry->title.value_or(testId),
+                      testId)),
                   QStringLiteral("success"));
         // A hanging server is given up after this much silence.
         services::HttpJsonClient::setSilenceLimit(std::chrono::milliseconds(2500));
@@ -120,7 +192,10 @@ protected:
         services.publish(api::services::kAudioPlayer, &audio);
         services.publish(api::services::kTextToSpeech, &speech);
         services.publish(api::services::kUrlOpener, &browser);
+        services.publish(api::services::kVideoPlayer, &videos);
     }
+
+    void TearDown() override { support::TestEnvironment::services().publish(api::services::kVideoPlayer, nullptr); }
 
     // The screens that fetch, one row each.
     static std::vector<FetchingScreen> fetchingScreens()
@@ -156,6 +231,42 @@ protected:
                  return new screens::VocabMeaningScreen;
              },
              [](QWidget *s) { return !s->findChildren<screens::TranslationCell *>().isEmpty(); }},
+            {QStringLiteral("saved answers"), QStringLiteral("/v2/test-and-quiz/user/fav-answer/get-all"),
+             [] { return new screens::FavAnswerList(QStringLiteral("Reading")); }, showsCards},
+            {QStringLiteral("finished sections"),
+             QStringLiteral("/v2/test-and-quiz/user/answer-and-score/get-all-quiz-from-test"),
+             [entry] {
+                 testState().testPart = core::TestPart::reading;
+                 return new screens::QuizFromTestScreen(entry, true);
+             },
+             showsCards},
+            {QStringLiteral("quiz-from-test grid"), QStringLiteral("/v2/test-and-quiz/test/reading-test/*"),
+             [entry] {
+                 testState().testPart = core::TestPart::reading;
+                 return new screens::QuizFromTestScreen(entry, false);
+             },
+             showsCards},
+            {QStringLiteral("analytics"), QStringLiteral("/v2/test-and-quiz/user/answer-and-score/get-all"),
+             [] { return new screens::AnalyticPage; },
+             [](QWidget *s) {
+                 auto *done = s->findChild<QLabel *>(QStringLiteral("testDone"));
+                 return done && done->text() != QStringLiteral("0");
+             }},
+            {QStringLiteral("course"), QStringLiteral("/api/app/course"),
+             [] { return new screens::CourseScreen(QStringLiteral("เรียนแกรมม่า")); },
+             [](QWidget *s) { return s->findChild<screens::CourseDetailTwo *>() != nullptr; }},
+            {QStringLiteral("lesson video"), QStringLiteral("/api/app/course-vdo"),
+             [] { return new screens::CourseScreen(QStringLiteral("เรียนแกรมม่า")); }, lessonOpen, pressLesson,
+             lessonSettled},
+            {QStringLiteral("vocabulary lists"), QStringLiteral("/api/app/toeic-vocab"),
+             [] { return new screens::VocabTitle(services::Endpoint::toeicVocab, QStringLiteral("TOEIC Vocab")); },
+             [](QWidget *s) { return showsNamed(s, "vocabListCard"); }},
+            {QStringLiteral("word list"), QStringLiteral("/api/app/get-vocab"),
+             [] {
+                 return new screens::WebVocabListScreen(
+                     {QString(), QStringLiteral("toeic-office"), QStringLiteral("คำศัพท์ TOEIC: ในที่ทำงาน")});
+             },
+             [](QWidget *s) { return showsNamed(s, "wordCard"); }},
         };
     }
 
@@ -164,7 +275,24 @@ protected:
     support::FakeAudioPlayerFactory audio;
     support::FakeTextToSpeech speech;
     support::FakeUrlOpener browser;
+    support::FakeVideoPlayerFactory videos;
 };
+
+// Opens a row's screen and presses what starts its fetch, if anything does.
+QWidget *openScreen(support::ScreenHost &host, const FetchingScreen &screen)
+{
+    QWidget *page = host.push(screen.open());
+    if (screen.press && !screen.press(page))
+        ADD_FAILURE() << screen.name.toStdString() << ": the press that starts the fetch could not be made";
+    return page;
+}
+
+// Back to the host's first screen, closing whatever the row opened over it.
+void closeAll(support::ScreenHost &host)
+{
+    while (host.navigator()->depth() > 1)
+        host.navigator()->pop();
+}
 
 TEST_F(FaultMatrix, EveryFetchingScreenSettlesUnderEveryFaultAndRecoversWhenItClears)
 {
@@ -173,33 +301,34 @@ TEST_F(FaultMatrix, EveryFetchingScreenSettlesUnderEveryFaultAndRecoversWhenItCl
     for (const FetchingScreen &screen : fetchingScreens()) {
         // Without a fault first: the row's content test must be able to tell.
         {
-            QWidget *page = host.push(screen.open());
+            QWidget *page = openScreen(host, screen);
             ASSERT_TRUE(QTest::qWaitFor([&] { return screen.showsContent(page); }, 30000))
                 << screen.name.toStdString() << " shows no content even without a fault";
-            host.navigator()->pop();
+            closeAll(host);
         }
         for (const QString &mode : kModes) {
             SCOPED_TRACE((screen.name + QStringLiteral(" under ") + mode).toStdString());
             ASSERT_TRUE(server->setFault(screen.faultPath, mode));
-            QWidget *page = host.push(screen.open());
+            QWidget *page = openScreen(host, screen);
+            const auto hasSettled = [&] { return screen.pressSettled ? screen.pressSettled(page) : settled(page); };
             QString outcome = QStringLiteral("pass");
             if (mode.startsWith(QLatin1String("slow"))) {
                 // Slow is not a failure: the content arrives, only later.
                 if (!QTest::qWaitFor([&] { return screen.showsContent(page); }, 60000))
                     outcome = QStringLiteral("no content from a slow server");
-            } else if (!QTest::qWaitFor([&] { return settled(page); }, 60000)) {
+            } else if (!QTest::qWaitFor(hasSettled, 60000)) {
                 outcome = QStringLiteral("still waiting");
             } else if (screen.showsContent(page)) {
                 outcome = QStringLiteral("content from a failed reply");
             }
             host.screenshot(QStringLiteral("fault-%1-%2").arg(screen.name, mode).replace(QRegularExpression("[ :]"), "-"));
-            host.navigator()->pop();
+            closeAll(host);
 
             ASSERT_TRUE(server->clearFaults());
-            page = host.push(screen.open());
+            page = openScreen(host, screen);
             if (outcome == QLatin1String("pass") && !QTest::qWaitFor([&] { return screen.showsContent(page); }, 30000))
                 outcome = QStringLiteral("no content once cleared");
-            host.navigator()->pop();
+            closeAll(host);
             EXPECT_EQ(outcome, QStringLiteral("pass"));
             matrix[screen.name][mode] = outcome;
         }
