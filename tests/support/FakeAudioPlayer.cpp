@@ -38,18 +38,6 @@ void FakeAudioPlayer::sendState(State state)
     emit stateChanged(state);
 }
 
-void FakeAudioPlayer::sendDuration(qint64 ms)
-{
-    m_duration = ms;
-    emit durationChanged(ms);
-}
-
-void FakeAudioPlayer::sendPosition(qint64 ms)
-{
-    m_position = ms;
-    emit positionChanged(ms);
-}
-
 void FakeAudioPlayer::sendCompleted()
 {
     m_state = State::Completed;

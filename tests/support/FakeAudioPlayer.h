@@ -1,20 +1,20 @@
 #pragma once
 
+#include "FakeMediaPlayer.h"
 #include "quintavel/api/AudioPlayer.h"
 
 #include <QList>
 #include <QPointer>
-#include <QStringList>
 
 namespace quintavel::testing {
 
 // A player that plays nothing: it records each call as a line ("play <url>", "pause",
 // "resume", "stop", "seek <ms>", "rate <factor>") and lets a test send the events a
 // real player would.
-class FakeAudioPlayer : public api::AudioPlayer {
+class FakeAudioPlayer : public FakeMediaPlayer<api::AudioPlayer> {
     Q_OBJECT
 public:
-    using api::AudioPlayer::AudioPlayer;
+    using FakeMediaPlayer<api::AudioPlayer>::FakeMediaPlayer;
 
     void play(const QUrl &url) override;
     void pause() override;
@@ -23,23 +23,10 @@ public:
     void seek(qint64 positionMs) override;
     void setRate(double rate) override;
 
-    State state() const override { return m_state; }
-    qint64 duration() const override { return m_duration; }
-    qint64 position() const override { return m_position; }
-
-    QStringList calls;
-
-    // Events as the platform would deliver them.
+    // Events as the platform would deliver them (also sendDuration and sendPosition).
     void sendState(State state);
-    void sendDuration(qint64 ms);
-    void sendPosition(qint64 ms);
     void sendCompleted();
     void sendFailure(const QString &error);
-
-private:
-    State m_state = State::Stopped;
-    qint64 m_duration = 0;
-    qint64 m_position = 0;
 };
 
 // The audio service a test publishes under api::services::kAudioPlayer.

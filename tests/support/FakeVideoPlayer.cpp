@@ -2,7 +2,7 @@
 
 namespace quintavel::testing {
 
-FakeVideoPlayer::FakeVideoPlayer(QWidget *owner) : api::VideoPlayer(owner), m_view(new QWidget(owner))
+FakeVideoPlayer::FakeVideoPlayer(QWidget *owner) : FakeMediaPlayer<api::VideoPlayer>(owner), m_view(new QWidget(owner))
 {
     m_view->setObjectName(QStringLiteral("fakeVideoView"));
 }
@@ -51,18 +51,6 @@ void FakeVideoPlayer::setMuted(bool muted)
     calls << QStringLiteral("muted %1").arg(int(muted));
     m_muted = muted;
     emit mutedChanged(muted);
-}
-
-void FakeVideoPlayer::sendDuration(qint64 ms)
-{
-    m_duration = ms;
-    emit durationChanged(ms);
-}
-
-void FakeVideoPlayer::sendPosition(qint64 ms)
-{
-    m_position = ms;
-    emit positionChanged(ms);
 }
 
 void FakeVideoPlayer::sendFailure(const QString &error)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "FakeMediaPlayer.h"
 #include "quintavel/api/VideoPlayer.h"
 
 #include <QList>
 #include <QPointer>
-#include <QStringList>
 #include <QWidget>
 
 namespace quintavel::testing {
@@ -13,7 +13,7 @@ namespace quintavel::testing {
 // "pause", "resume", "stop", "seek <ms>", "volume <0..1>", "muted <0|1>"), follows
 // the calls as a real player would (playing, paused, the position after a seek), and
 // lets a test send the events of playback.
-class FakeVideoPlayer : public api::VideoPlayer {
+class FakeVideoPlayer : public FakeMediaPlayer<api::VideoPlayer> {
     Q_OBJECT
 public:
     explicit FakeVideoPlayer(QWidget *owner);
@@ -27,28 +27,19 @@ public:
     void setVolume(double volume) override;
     void setMuted(bool muted) override;
 
-    State state() const override { return m_state; }
-    qint64 duration() const override { return m_duration; }
-    qint64 position() const override { return m_position; }
     double volume() const override { return m_volume; }
     bool isMuted() const override { return m_muted; }
 
-    QStringList calls;
     // True from play() or resume() until pause(), stop() or the player's end: whether
     // the learner would hear the sound now.
     bool sounding() const { return m_state == State::Playing; }
 
-    void sendDuration(qint64 ms);
-    void sendPosition(qint64 ms);
     void sendFailure(const QString &error);
 
 private:
     void setState(State state);
 
     QPointer<QWidget> m_view;
-    State m_state = State::Stopped;
-    qint64 m_duration = 0;
-    qint64 m_position = 0;
     double m_volume = 1.0;
     bool m_muted = false;
 };
