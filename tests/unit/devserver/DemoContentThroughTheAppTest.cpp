@@ -1,9 +1,9 @@
 // The demo content as the app receives it: every payload the server encrypts from the
 // content folder decrypts with the app's own operations and keys, and reads into the
 // app's records in the shapes the screens need.
+#include "DevServerFixture.h"
 #include "ServerClient.h"
 
-#include "core/Settings.h"
 #include "core/TestLink.h"
 #include "core/crypto/DecryptData.h"
 #include "services/test/ConvertListeningModel.h"
@@ -20,11 +20,7 @@ class DemoContentThroughTheAppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-        QString error;
-        const auto settings = core::Settings::readFile(server.settingsPath(), error);
-        ASSERT_TRUE(settings) << error.toStdString();
-        core::Settings::setCurrent(*settings);
+        ASSERT_TRUE(quintavel::testing::DevServerFixture::start(server));
         token = client.signIn(QStringLiteral("demo-learner-001"));
         ASSERT_FALSE(token.isEmpty());
     }

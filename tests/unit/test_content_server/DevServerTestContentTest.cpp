@@ -1,12 +1,10 @@
 #include "Eventually.h"
-#include "DevServerProcess.h"
+#include "DevServerFixture.h"
 #include "core/PreferencesStore.h"
-#include "core/Settings.h"
 #include "quintavel/api/AudioPlayer.h"
 #include "quintavel/api/ServiceNames.h"
 #include "quintavel/api/ServiceRegistry.h"
 #include "quintavel/plugins/Plugins.h"
-#include "services/login/SaveUserSession.h"
 #include "services/test/GetListeningTest.h"
 #include "services/test/GetReadingTest.h"
 #include "services/test/TestTitle.h"
@@ -32,16 +30,10 @@ protected:
     static void SetUpTestSuite()
     {
         server = new quintavel::testing::DevServerProcess;
-        ASSERT_TRUE(server->start()) << server->errorString().toStdString();
-        QString error;
-        auto settings = core::Settings::readFile(server->settingsPath(), error);
-        ASSERT_TRUE(settings.has_value()) << error.toStdString();
-        core::Settings::setCurrent(*settings);
+        ASSERT_TRUE(quintavel::testing::DevServerFixture::start(*server));
         folder = new QTemporaryDir;
         core::PreferencesStore::setStorageFile(folder->filePath("prefs.ini"));
-        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userId, "demo-learner-01"));
-        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userName, "Somchai"));
-        ASSERT_EQ(QCoro::waitFor(services::SaveUserSession::saveUserSession()), QStringLiteral("success"));
+        ASSERT_TRUE(quintavel::testing::DevServerFixture::signIn("demo-learner-01", "Somchai"));
     }
     static void TearDownTestSuite()
     {

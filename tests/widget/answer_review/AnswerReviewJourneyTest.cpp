@@ -1,15 +1,13 @@
 // The review of a fetched test against the real dev server, as a learner goes through it:
 // an answer sheet at both window sizes, the favourite star, the words of the answer, a
 // word's Thai meanings, speaking the word and saving it.
-#include "DevServerProcess.h"
+#include "DevServerFixture.h"
 #include "Eventually.h"
 #include "FakeAudioPlayer.h"
 #include "FakeTextToSpeech.h"
 #include "FakeUrlOpener.h"
 #include "ScreenHost.h"
 #include "TestEnvironment.h"
-#include "core/PreferencesStore.h"
-#include "core/Settings.h"
 #include "quintavel/api/ServiceNames.h"
 #include "screens/answer_vocab/VocabAnswerScreen.h"
 #include "screens/test_section/results/AnswerScriptPlayer.h"
@@ -20,7 +18,6 @@
 #include "screens/web_vocab/VocabMeaningScreen.h"
 #include "screens/web_vocab/WordListView.h"
 #include "services/fav_answer/GetTestFavAnswer.h"
-#include "services/login/SaveUserSession.h"
 #include "services/test/GetListeningTest.h"
 #include "services/test/GetReadingTest.h"
 #include "services/test/TestTitle.h"
@@ -86,15 +83,8 @@ protected:
     static void SetUpTestSuite()
     {
         server = new support::DevServerProcess;
-        ASSERT_TRUE(server->start()) << server->errorString().toStdString();
-        QString error;
-        auto settings = core::Settings::readFile(server->settingsPath(), error);
-        ASSERT_TRUE(settings.has_value()) << error.toStdString();
-        core::Settings::setCurrent(*settings);
-        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userId, "demo-learner-01"));
-        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userName, "Somchai"));
-        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userImage, "http://127.0.0.1/p.png"));
-        ASSERT_EQ(QCoro::waitFor(services::SaveUserSession::saveUserSession()), QStringLiteral("success"));
+        ASSERT_TRUE(support::DevServerFixture::start(*server));
+        ASSERT_TRUE(support::DevServerFixture::signIn("demo-learner-01", "Somchai", "http://127.0.0.1/p.png"));
 
         const auto listening = QCoro::waitFor(services::TestTitle::getTestTitle(QStringLiteral("Listening")));
         ASSERT_FALSE(listening.empty());

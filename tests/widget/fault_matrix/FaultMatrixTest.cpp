@@ -6,7 +6,7 @@
 // To add a screen: one row in fetchingScreens() with the path its request goes to, how
 // to open it and what its real content looks like (and, for a fetch that a press on the
 // screen starts, that press and when it has settled).
-#include "DevServerProcess.h"
+#include "DevServerFixture.h"
 #include "FakeAudioPlayer.h"
 #include "FakeTextToSpeech.h"
 #include "FakeUrlOpener.h"
@@ -142,15 +142,8 @@ protected:
     static void SetUpTestSuite()
     {
         server = new support::DevServerProcess;
-        ASSERT_TRUE(server->start()) << server->errorString().toStdString();
-        QString error;
-        auto settings = core::Settings::readFile(server->settingsPath(), error);
-        ASSERT_TRUE(settings.has_value()) << error.toStdString();
-        core::Settings::setCurrent(*settings);
-        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userId, "fault-learner-01"));
-        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userName, "Somchai"));
-        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userImage, "http://127.0.0.1/p.png"));
-        ASSERT_EQ(QCoro::waitFor(services::SaveUserSession::saveUserSession()), QStringLiteral("success"));
+        ASSERT_TRUE(support::DevServerFixture::start(*server));
+        ASSERT_TRUE(support::DevServerFixture::signIn("fault-learner-01", "Somchai", "http://127.0.0.1/p.png"));
 
         const auto reading = QCoro::waitFor(services::TestTitle::getTestTitle(QStringLiteral("Reading")));
         ASSERT_FALSE(reading.empty());

@@ -2,13 +2,12 @@
 // a phone scans the code on screen and joins its room, the desktop stores the user,
 // gets a session and lands on Home.
 #include "Eventually.h"
-#include "DevServerProcess.h"
+#include "DevServerFixture.h"
 #include "FakeSecretStore.h"
 #include "LoginWindow.h"
 #include "TestEnvironment.h"
 
 #include "core/PreferencesStore.h"
-#include "core/Settings.h"
 #include "quintavel/api/ServiceNames.h"
 #include "screens/common/CheckUserService.h"
 #include "screens/login/DesktopLogin.h"
@@ -55,11 +54,7 @@ std::optional<QString> stored(const QString &key)
 TEST(SignInWithDevServerTest, PhoneScansTheCodeAndTheLearnerLandsOnHomeSignedIn)
 {
     DevServerProcess server;
-    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-    QString error;
-    const auto settings = core::Settings::readFile(server.settingsPath(), error);
-    ASSERT_TRUE(settings.has_value()) << error.toStdString();
-    core::Settings::setCurrent(*settings);
+    ASSERT_TRUE(DevServerFixture::start(server));
 
     QTemporaryDir dir;
     const QString preferencesFile = dir.filePath(QStringLiteral("preferences.ini"));

@@ -1,14 +1,13 @@
 // The grids of a test taken section by section, against the real dev server: the
 // sections not yet taken, the finished ones with their scores, the choice a card opens,
 // taking a section until it leaves the grid, and deleting a section's record.
-#include "DevServerProcess.h"
+#include "DevServerFixture.h"
 #include "Eventually.h"
 #include "FakeAudioPlayer.h"
 #include "ScreenHost.h"
 #include "TestEnvironment.h"
 
 #include "core/PreferencesStore.h"
-#include "core/Settings.h"
 #include "core/TestLink.h"
 #include "quintavel/api/ServiceNames.h"
 #include "screens/quiz_from_test/GetTestDataFuture.h"
@@ -18,7 +17,6 @@
 #include "screens/test_section/ChoiceListView.h"
 #include "screens/test_section/ReadingTopBar.h"
 #include "screens/test_section/TestPageView.h"
-#include "services/login/SaveUserSession.h"
 #include "services/test/TestTitle.h"
 #include "state/Providers.h"
 #include "state/RecordAnswerProvider.h"
@@ -105,16 +103,10 @@ protected:
     static void SetUpTestSuite()
     {
         server = new support::DevServerProcess;
-        ASSERT_TRUE(server->start()) << server->errorString().toStdString();
-        QString error;
-        auto settings = core::Settings::readFile(server->settingsPath(), error);
-        ASSERT_TRUE(settings.has_value()) << error.toStdString();
-        core::Settings::setCurrent(*settings);
+        ASSERT_TRUE(support::DevServerFixture::start(*server));
         prefs = new QTemporaryDir;
         core::PreferencesStore::setStorageFile(prefs->filePath(QStringLiteral("prefs.ini")));
-        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userId, "demo-learner-01"));
-        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userName, "Somchai"));
-        ASSERT_EQ(QCoro::waitFor(services::SaveUserSession::saveUserSession()), QStringLiteral("success"));
+        ASSERT_TRUE(support::DevServerFixture::signIn("demo-learner-01", "Somchai"));
         const auto listening = QCoro::waitFor(services::TestTitle::getTestTitle(QStringLiteral("Listening")));
         const auto reading = QCoro::waitFor(services::TestTitle::getTestTitle(QStringLiteral("Reading")));
         ASSERT_FALSE(listening.empty());

@@ -1,10 +1,9 @@
 // Taking a Reading test against the dev server: the page loads, answers are given, the
 // submit saves the attempt and says so; a failed save can be sent again.
 #include "Eventually.h"
-#include "DevServerProcess.h"
+#include "DevServerFixture.h"
 #include "TestContent.h"
 
-#include "core/Settings.h"
 #include "screens/test_section/ChoiceListView.h"
 #include "screens/test_section/TestPageView.h"
 #include "screens/test_section/TestSectionPage.h"
@@ -31,11 +30,7 @@ protected:
     {
         DevServerProcess::Options options;
         options.contentDir = QStringLiteral(QUINTAVEL_SOURCE_DIR "/tests/unit/devserver/fixtures/content");
-        ASSERT_TRUE(server.start(options)) << server.errorString().toStdString();
-        QString error;
-        auto settings = core::Settings::readFile(server.settingsPath(), error);
-        ASSERT_TRUE(settings) << error.toStdString();
-        core::Settings::setCurrent(*settings);
+        ASSERT_TRUE(DevServerFixture::start(server, options));
         QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userId, QStringLiteral("user-123456")));
     }
 
