@@ -31,17 +31,13 @@ SaveOrDeleteButton::SaveOrDeleteButton(QWidget *parent)
                           ui::Colors::primary, parent, 28),
       m_deletes(vocab().isSavedWord)
 {
-    connect(this, &QToolButton::clicked, this, [this] {
-        if (m_deletes)
-            deleteWord();
-        else
-            saveWord();
-    });
+    connect(this, &QToolButton::clicked, this, [this] { saveOrDelete(); });
 }
 
-QCoro::Task<void> SaveOrDeleteButton::saveWord()
+QCoro::Task<void> SaveOrDeleteButton::saveOrDelete()
 {
     QPointer<QWidget> context(this);
+    const bool deletes = m_deletes;
     const auto userId = co_await core::PreferencesStore::getString(core::PrefKeys::userId);
     if (!context)
         co_return;
@@ -49,42 +45,29 @@ QCoro::Task<void> SaveOrDeleteButton::saveWord()
         VocabWordDialogs::showLoginErrDialog(context);
         co_return;
     }
-    QPointer<ui::AlertDialog> progress = VocabWordDialogs::showSaveDialog(context, QStringLiteral("บันทึกคำศัพท์"));
-    const QString status = firstStatus(co_await vocab().saveWordCall());
-    core::debugLog(status);
-    if (progress)
-        progress->done(0);
-    if (!context)
-        co_return;
-    if (status == QStringLiteral("success"))
-        VocabWordDialogs::showSuccessDialog(context);
+    QPointer<ui::AlertDialog> progress = VocabWordDialogs::showSaveDialog(
+        context, deletes ? QStringLiteral("ลบคำศัพท์") : QStringLiteral("บันทึกคำศัพท์"));
+    QList<core::VocabSaveWordStatus> reply;
+    if (deletes)
+        reply = co_await vocab().deleteWordCall();
     else
-        VocabWordDialogs::showFailDialog(context, status);
-}
-
-QCoro::Task<void> SaveOrDeleteButton::deleteWord()
-{
-    QPointer<QWidget> context(this);
-    const auto userId = co_await core::PreferencesStore::getString(core::PrefKeys::userId);
-    if (!context)
-        co_return;
-    if (!userId) {
-        VocabWordDialogs::showLoginErrDialog(context);
-        co_return;
-    }
-    QPointer<ui::AlertDialog> progress = VocabWordDialogs::showSaveDialog(context, QStringLiteral("ลบคำศัพท์"));
-    const QString status = firstStatus(co_await vocab().deleteWordCall());
+        reply = co_await vocab().saveWordCall();
+    const QString status = firstStatus(reply);
+    if (!deletes)
+        core::debugLog(status);
     if (progress)
         progress->done(0);
     if (!context)
         co_return;
-    if (status == QStringLiteral("success")) {
-        VocabWordDialogs::showSuccessDialog(context);
+    if (status != QStringLiteral("success")) {
+        VocabWordDialogs::showFailDialog(context, status);
+        co_return;
+    }
+    VocabWordDialogs::showSuccessDialog(context);
+    if (deletes) {
         // Not awaited: the saved-word list follows the holder and fetches again anyway.
         vocab().getSaveWord();
         vocab().notifyListeners();
-    } else {
-        VocabWordDialogs::showFailDialog(context, status);
     }
 }
 

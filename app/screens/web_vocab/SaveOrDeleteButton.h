@@ -15,8 +15,7 @@ public:
     bool deletes() const { return m_deletes; }
 
 private:
-    QCoro::Task<void> saveWord();
-    QCoro::Task<void> deleteWord();
+    QCoro::Task<void> saveOrDelete();
 
     bool m_deletes;
 };
