@@ -232,6 +232,19 @@ class App:
         raise AssertionError("%r cannot be pressed (actions: %s)" % (
             node.name, [action.getName(i) for i in range(action.nActions)]))
 
+    def press_top(self, name):
+        """Presses the topmost showing control of that name: a screen or sheet opened over
+        another leaves the controls beneath it in the tree, earlier in its order."""
+        self.find(name)
+        node = self.find_all(name=name)[-1]
+        action = node.queryAction()
+        for i in range(action.nActions):
+            if action.getName(i).lower() in ("press", "click", "activate"):
+                action.doAction(i)
+                time.sleep(0.6)
+                return
+        raise AssertionError("%r cannot be pressed" % name)
+
     def texts(self):
         return [n.name for n in self._walk(self.root) if self._showing(n) and n.name]
 

@@ -23,20 +23,6 @@ def click(app, name, role=None):
     time.sleep(0.4)
 
 
-def press_top(app, name):
-    """Presses the topmost showing control of that name: screens opened over a sheet
-    leave the controls beneath them in the tree, earlier in its order."""
-    app.find(name)
-    node = app.find_all(name=name)[-1]
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i).lower() in ("press", "click", "activate"):
-            action.doAction(i)
-            time.sleep(0.6)
-            return
-    raise AssertionError("%r cannot be pressed" % name)
-
-
 def body(server, app):
     start_signed_in(server, app)
     resize(app, 1280, 720)
@@ -74,14 +60,14 @@ def body(server, app):
 
     resize(app, 1024, 600)
     app.shot("meaning-1024x600")
-    press_top(app, "close")
+    app.press_top("close")
     app.gone(contains="part of speech : ")
     app.shot("answer-words-1024x600")
-    press_top(app, "close")
+    app.press_top("close")
     app.gone("words")
     app.find("อธิบาย")
     app.shot("answer-sheet-1024x600")
-    press_top(app, "close")
+    app.press_top("close")
     app.gone("อธิบาย")
     app.find("ดูเฉลยละเอียด")
     app.shot("review-1024x600")
@@ -96,7 +82,7 @@ def listening_body(server, app):
     open_test(app, "Listening", "TOEIC Listening ชุดที่ 1")
     app.press("ทำทีเดียว 100 ข้อ")
     app.press("play", timeout=30)
-    press_top(app, "เริ่มทำข้อสอบ")
+    app.press_top("เริ่มทำข้อสอบ")
     app.find("pause", timeout=30)  # the recording plays
     app.press("submit")
     app.find("คะแนนที่ได้")
@@ -105,14 +91,14 @@ def listening_body(server, app):
     app.press("ดูเฉลยคำตอบ")
     app.press("ดูเฉลยละเอียด", timeout=30)
     app.find("อธิบาย", timeout=30)
-    press_top(app, "play")
+    app.press_top("play")
     app.find("pause", timeout=30)  # the clip reports that it plays
     # ... and the recording, paused for it, shows play on the page's bar.
     assert len(app.find_all(name="pause")) == 1, "the recording and the clip both show pause"
     app.shot("listening-answer-sheet-playing")
     resize(app, 1024, 600)
     app.shot("listening-answer-sheet-1024x600")
-    press_top(app, "close")
+    app.press_top("close")
     app.gone("อธิบาย")
     app.find("pause")  # the recording plays on once the sheet has closed
     app.shot("listening-review-1024x600")

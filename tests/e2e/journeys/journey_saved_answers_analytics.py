@@ -29,19 +29,6 @@ def shots(app, label):
         app.shot("%s-%dx%d" % (label, width, height))
 
 
-def press_top(app, name):
-    """Presses the topmost showing control of that name (a sheet's over its screen's)."""
-    app.find(name)
-    node = app.find_all(name=name)[-1]
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i).lower() in ("press", "click", "activate"):
-            action.doAction(i)
-            time.sleep(0.6)
-            return
-    raise AssertionError("%r cannot be pressed" % name)
-
-
 def keyboard(app, label):
     """Tab reaches every control a person can press on the screen."""
     app.check_keyboard(label)
@@ -55,7 +42,7 @@ def back_home(app):
         elif app.find_all("ข้อสอบ"):
             return
         else:
-            press_top(app, "close")
+            app.press_top("close")
     raise AssertionError("Home did not come back")
 
 
@@ -77,7 +64,7 @@ def body(server, app):
     app.press("favourite")
     time.sleep(1.0)  # the save answers
     shots(app, "reading-favourite")
-    press_top(app, "close")
+    app.press_top("close")
     app.gone("อธิบาย")
     back_home(app)
 
@@ -85,7 +72,7 @@ def body(server, app):
     open_test(app, "Listening", LISTENING)
     app.press("ทำทีเดียว 100 ข้อ")
     app.press("play", timeout=30)
-    press_top(app, "เริ่มทำข้อสอบ")
+    app.press_top("เริ่มทำข้อสอบ")
     app.find("pause", timeout=30)
     app.press("Choice C")
     app.press("submit")
@@ -115,7 +102,7 @@ def body(server, app):
     app.key("Return")
     app.find("อธิบาย", timeout=30)
     shots(app, "saved-answer-sheet")
-    press_top(app, "favourite")  # removes it, refreshes the list, closes the sheet
+    app.press_top("favourite")  # removes it, refreshes the list, closes the sheet
     app.gone("อธิบาย", timeout=30)
     app.gone("Question 1", timeout=30)
     app.find("ไม่มีคำตอบที่บันทึกไว้ในชุดนี้แล้ว", timeout=30)
