@@ -414,6 +414,20 @@ def start_signed_in(server, app):
     sign_in(server, app)
 
 
+def start_and_sign_in_again(server, app, shot=None):
+    """Starts the app again on the store an earlier run left. Without a credential store
+    on the machine the session lasted that run: the Reading catalogue says it expired and
+    offers the sign-in, and the learner signs in again (`shot`: a screenshot of the
+    expired session first)."""
+    app.start()
+    app.press("ข้อสอบ")
+    app.press("Reading")
+    app.find("Session Expire : Please Login", timeout=30)
+    if shot:
+        app.shot(shot)
+    sign_in(server, app)
+
+
 def open_test(app, section, title):
     """From Home: the test catalogue of `section` ("Reading" or "Listening"), the test whose
     card holds `title`, and "เริ่มทำข้อสอบ" on its detail screen, up to the method dialog."""

@@ -9,7 +9,7 @@ import random
 import signal
 import time
 
-from quintavel_e2e import SOURCE_DIR, journey, open_test, sign_in, start_signed_in
+from quintavel_e2e import SOURCE_DIR, journey, open_test, start_and_sign_in_again, start_signed_in
 
 TEST = "TOEIC Reading ชุดที่ 1"
 KILLS = 3
@@ -60,12 +60,7 @@ def body(server, app):
         if title in titles:  # the press landed before the kill
             answered.append((title, text))
         time.sleep(0.5)
-        app.start()
-        # The session lasted one run (no credential store here): the catalogue offers the sign-in.
-        app.press("ข้อสอบ")
-        app.press("Reading")
-        app.find("Session Expire : Please Login", timeout=30)
-        sign_in(server, app)
+        start_and_sign_in_again(server, app)
     assert answered, "no answer was kept through any kill"
 
 

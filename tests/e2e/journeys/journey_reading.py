@@ -5,7 +5,7 @@ its answers and deletes it."""
 import json
 import os
 
-from quintavel_e2e import SOURCE_DIR, journey, open_test, sign_in, start_signed_in
+from quintavel_e2e import SOURCE_DIR, journey, open_test, start_and_sign_in_again, start_signed_in
 
 TEST = "TOEIC Reading ชุดที่ 1"
 
@@ -47,14 +47,7 @@ def body(server, app):
     app.press("ยกเลิก")
     app.quit()
 
-    app.start()
-    # Without a credential store on the machine the session lasts one run: the catalogue
-    # says so and offers the sign-in.
-    app.press("ข้อสอบ")
-    app.press("Reading")
-    app.find("Session Expire : Please Login", timeout=30)
-    app.shot("session-expired")
-    sign_in(server, app)
+    start_and_sign_in_again(server, app, shot="session-expired")
     open_test(app, "Reading", TEST)
     app.press("ทำข้อสอบที่ค้างไว้")
     app.find("start clock", timeout=30)

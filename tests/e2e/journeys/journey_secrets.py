@@ -11,7 +11,7 @@ import json
 import os
 import secrets
 
-from quintavel_e2e import BIN_DIR, journey, open_test, sign_in, start_signed_in
+from quintavel_e2e import BIN_DIR, journey, open_test, start_and_sign_in_again, start_signed_in
 
 TOKEN = "e2e-session-" + secrets.token_hex(20)
 TEST = "TOEIC Reading ชุดที่ 1"
@@ -75,12 +75,7 @@ def body(server, app):
 
     # A second run: what the first one left on disk is read back, and signing in again
     # writes the store once more.
-    app.start()
-    # The session lasted one run (no credential store here): the catalogue offers the sign-in.
-    app.press("ข้อสอบ")
-    app.press("Reading")
-    app.find("Session Expire : Please Login", timeout=30)
-    sign_in(server, app)
+    start_and_sign_in_again(server, app)
     shot(app, "signed-in-again")
     app.quit()
     server.stop()
