@@ -48,6 +48,8 @@ public:
             }
         });
         QObject::connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &text) {
+            if (recover())
+                return;
             m_player->stop();
             setState(State::Stopped);
             emit this->failed(text);
@@ -72,6 +74,10 @@ public:
     qint64 position() const override { return m_player->position(); }
 
 protected:
+    // A player that can pick a broken stream up again does it here and answers true; the
+    // error is then not reported.
+    virtual bool recover() { return false; }
+
     // Sets `url` as the source; an empty or invalid one leaves nothing loaded, the player
     // stopped and `noAddress` reported as the failure.
     bool load(const QUrl &url, const QString &noAddress)

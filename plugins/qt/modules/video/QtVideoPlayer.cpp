@@ -3,6 +3,7 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QPainter>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -67,6 +68,7 @@ void QtVideoPlayer::showFrame(const QVideoFrame &frame)
 {
     if (!m_surface || !frame.isValid())
         return;
+    m_begun = true;
     m_surface->setFrame(frame.toImage());
     emit frameShown();
 }
@@ -74,11 +76,34 @@ void QtVideoPlayer::showFrame(const QVideoFrame &frame)
 void QtVideoPlayer::play(const QUrl &url)
 {
     m_player->stop();
+    m_recoveries = 0;
+    m_begun = false;
     if (m_surface)
         m_surface->clear();
     if (!load(url, QStringLiteral("no video address")))
         return;
     m_player->play();
+}
+
+// The GStreamer renderer gives up on the stream ("Internal data stream error") when the
+// window's thread is late to take a frame, as on a busy machine. A lesson that had shown a picture
+// is then loaded again and goes on from where it was, a few times per lesson.
+bool QtVideoPlayer::recover()
+{
+    constexpr int kMostRecoveries = 3;
+    if (!m_begun || m_recoveries >= kMostRecoveries)
+        return false;
+    ++m_recoveries;
+    const QUrl source = m_player->source();
+    const qint64 at = m_player->position();
+    QTimer::singleShot(0, this, [this, source, at] {
+        m_player->stop();
+        m_player->setSource(QUrl());
+        m_player->setSource(source);
+        m_player->setPosition(at);
+        m_player->play();
+    });
+    return true;
 }
 
 void QtVideoPlayer::seek(qint64 positionMs)

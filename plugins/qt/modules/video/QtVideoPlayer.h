@@ -46,10 +46,15 @@ public:
     double volume() const override;
     bool isMuted() const override;
 
+protected:
+    bool recover() override;
+
 private:
     void showFrame(const QVideoFrame &frame);
 
     QVideoSink *m_sink;
+    int m_recoveries = 0;
+    bool m_begun = false; // a picture of this source was shown
     QPointer<VideoSurface> m_surface;
 };
 
