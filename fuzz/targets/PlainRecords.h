@@ -4,6 +4,7 @@
 // response reader, then each element through its record's fromJson; a record that does
 // not read fails the whole reply.
 #include "FuzzSupport.h"
+#include "FuzzTarget.h"
 
 #include "services/http/HttpResponse.h"
 
@@ -33,6 +34,35 @@ std::vector<Record> readEach(services::HttpResponse &response, const core::Json 
         records.clear();
     }
     return records;
+}
+
+// A reply read whole by one list reader (such as CourseModel::listFromJson): its
+// records, or none and a failed reply when the reader refuses it.
+template <typename Read>
+auto readWhole(services::HttpResponse &response, Read read) -> decltype(read(core::Json()))
+{
+    const auto list = response.array();
+    if (!list)
+        return {};
+    try {
+        return read(*list);
+    } catch (const std::exception &error) {
+        response.fail(QString::fromUtf8(error.what()));
+        return {};
+    }
+}
+
+// A list reply read whole (see readWhole), where only the first record carries its
+// items: it reads to records exactly when the reply did not fail, and every record after
+// the first is `bare`.
+template <typename Read, typename Bare>
+void checkWholeList(const uint8_t *data, size_t size, services::Endpoint endpoint, Read read, Bare bare)
+{
+    auto response = jsonReply(data, size, endpoint);
+    const auto records = readWhole(response, read);
+    FUZZ_CHECK(records.isEmpty() == response.failed());
+    for (qsizetype i = 1; i < records.size(); ++i)
+        FUZZ_CHECK(bare(records[i]));
 }
 
 } // namespace quintavel::fuzz
