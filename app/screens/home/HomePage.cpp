@@ -11,6 +11,7 @@ HomePage::HomePage(QWidget *parent)
                        {QStringLiteral("Quiz"), menu::quizSelectPartScreen},
                        {QStringLiteral("คำศัพท์"), menu::webVocabScreen},
                        {QStringLiteral("คำตอบที่บันทึกไว้"), menu::favAnswerScreen},
+                       {QStringLiteral("ข้อที่ตอบผิด"), menu::mistakeNotebookScreen},
                    },
                    parent)
 {

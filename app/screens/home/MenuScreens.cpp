@@ -3,6 +3,7 @@
 #include "screens/course/CourseScreen.h"
 #include "screens/ebook/EbookScreen.h"
 #include "screens/fav_answer/FavAnswerScreen.h"
+#include "screens/mistakes/MistakeNotebookScreen.h"
 #include "screens/test/TestSelection.h"
 #include "screens/web_vocab/WebVocabScreen.h"
 #include "ui/PlainScreen.h"
@@ -13,6 +14,7 @@ QWidget *testSelection() { return new TestSelection; }
 QWidget *quizSelectPartScreen() { return new ui::PlainScreen(QStringLiteral("Quiz")); }
 QWidget *webVocabScreen() { return new WebVocabScreen; }
 QWidget *favAnswerScreen() { return new FavAnswerScreen; }
+QWidget *mistakeNotebookScreen() { return new MistakeNotebookScreen; }
 
 QWidget *courseScreen(const QString &courseTitle) { return new CourseScreen(courseTitle); }
 

@@ -14,6 +14,7 @@ QWidget *testSelection();          // "ข้อสอบ"
 QWidget *quizSelectPartScreen();   // "Quiz"
 QWidget *webVocabScreen();         // "คำศัพท์"
 QWidget *favAnswerScreen();        // "คำตอบที่บันทึกไว้"
+QWidget *mistakeNotebookScreen();  // "ข้อที่ตอบผิด"
 // `courseTitle` selects the course requested and is the screen's title.
 QWidget *courseScreen(const QString &courseTitle);
 QWidget *ebookScreen();            // "E-book"

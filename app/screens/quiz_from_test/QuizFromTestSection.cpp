@@ -1,8 +1,6 @@
 #include "screens/quiz_from_test/QuizFromTestSection.h"
 
-#include "screens/test_section/ListeningTopBar.h"
-#include "screens/test_section/ReadingTopBar.h"
-#include "screens/test_section/TestPageView.h"
+#include "screens/test_section/QuizPageFrame.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Navigator.h"
@@ -44,24 +42,19 @@ int QuizFromTestSection::countdownFor(const Section &section)
 QuizFromTestSection::QuizFromTestSection(std::vector<Section> sections, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QuizFromTestSection"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#QuizFromTestSection { background: %1; }").arg(ui::Colors::background.name()));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     if (sections.empty()) {
+        QuizPageFrame::paintBackground(this);
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
         showMissingSection();
         return;
     }
 
-    const auto &state = state::Providers::get<state::TestAndQuizProvider>();
-    setAccessibleName(state.quizTitle);
-    if (state.testPart == core::TestPart::reading)
-        m_topBar = new ReadingTopBar(countdownFor(sections.front()), this);
-    else
-        m_topBar = new ListeningTopBar(audioFor(sections.front()), this);
-    column->addWidget(m_topBar);
-    column->addWidget(new TestPageView(std::move(sections), this), 1);
+    setAccessibleName(state::Providers::get<state::TestAndQuizProvider>().quizTitle);
+    const int countdown = countdownFor(sections.front());
+    const QStringList audio = audioFor(sections.front());
+    m_topBar = QuizPageFrame::fill(this, std::move(sections), countdown, audio).topBar;
 }
 
 void QuizFromTestSection::showMissingSection()

@@ -154,6 +154,9 @@ void ListeningTopBar::playOrPause()
     } else if (m_firstPlay) {
         openStartDialog();
         return;
+    } else if (m_clipChanged) {
+        start();
+        return;
     } else {
         state.mainPlayerResume();
         state.isPlaying = true;
@@ -181,12 +184,37 @@ void ListeningTopBar::start()
     auto &state = testState();
     state.isPlaying = true;
     m_firstPlay = false;
+    m_clipChanged = false;
     // A quiz section whose clip is absent starts with nothing to play.
     if (!m_audioLinks.isEmpty())
         state.mainPlayerPlay(m_audioLinks.front());
     state.setPlayback(speeds[size_t(m_speedIndex)]);
     state.audioStarted = true;
     refresh();
+}
+
+void ListeningTopBar::followPageClips(const QStringList &pageClips)
+{
+    m_pageClips = pageClips;
+    auto &cursor = testState().pageController;
+    connect(&cursor, &state::PageCursor::pageChanged, this, [this](int page) { showPageClip(page); });
+    showPageClip(cursor.page());
+}
+
+void ListeningTopBar::showPageClip(int page)
+{
+    const QString clip = m_pageClips.value(page).trimmed();
+    const QStringList links = clip.isEmpty() ? QStringList() : QStringList{clip};
+    if (links == m_audioLinks)
+        return;
+    m_audioLinks = links;
+    if (m_firstPlay)
+        return; // the start plays it
+    if (testState().isPlaying) {
+        start();
+        return;
+    }
+    m_clipChanged = true;
 }
 
 void ListeningTopBar::openSpeedPicker()

@@ -25,6 +25,11 @@ public:
     // Only the first of `audioLinks` is played.
     explicit ListeningTopBar(const QStringList &audioLinks, QWidget *parent = nullptr);
 
+    // For a set whose pages each have their own clip (a drill of mistakes): the clip of
+    // the page shown is the one played. Turning the page while playing plays the new
+    // page's clip from its start; while paused, the next play does.
+    void followPageClips(const QStringList &pageClips);
+
     // H:MM:SS padded on the left with "0" to eight characters: 330 gives 00:05:30.
     static QString formatTime(qint64 seconds);
 
@@ -42,8 +47,11 @@ private:
     void openSpeedPicker();
     void seekToSlider();
     void close();
+    void showPageClip(int page);
 
     QStringList m_audioLinks;
+    QStringList m_pageClips;
+    bool m_clipChanged = false; // the page's clip is not the one the player holds
     bool m_firstPlay = true;
     int m_speedIndex = 2;
     bool m_settingSlider = false;

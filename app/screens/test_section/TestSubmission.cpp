@@ -64,6 +64,9 @@ TestSubmission::Attempt TestSubmission::currentAttempt(Section section)
     const bool listening = section == Section::listening;
 
     switch (state.actionType) {
+    case core::ActionType::mistakeDrill:
+        attempt.practiceOnly = true;
+        break;
     case core::ActionType::quizFromTest:
         attempt.quizFromTest = true;
         attempt.quizTitle = state.quizTitle;
@@ -95,6 +98,9 @@ void TestSubmission::submit(QWidget *topBar, Section section)
 
 void TestSubmission::save(QWidget *window, Attempt attempt)
 {
+    // A drill is no test or quiz of the learner's records: it must not become one.
+    if (attempt.practiceOnly)
+        return;
     saveAndReport(window, std::move(attempt));
 }
 

@@ -18,6 +18,7 @@ public:
 
     // One submitted attempt, kept whole so that a failed save can be sent again.
     struct Attempt {
+        bool practiceOnly = false; // a drill of mistakes: kept on this computer only, never sent
         bool quizFromTest = false;
         core::Json answers;
         core::Json scores;
@@ -34,9 +35,11 @@ public:
     static Attempt currentAttempt(Section section);
 
     // Opens the results over the page, turns the page into the review and saves the
-    // attempt; the outcome shows as a 4-second message bar in the window.
+    // attempt (a practice-only attempt is not sent); the outcome shows as a 4-second
+    // message bar in the window.
     static void submit(QWidget *topBar, Section section);
-    // Sends `attempt` and shows its message; a failure offers to send it again.
+    // Sends `attempt` and shows its message; a failure offers to send it again. A
+    // practice-only attempt is not sent.
     static void save(QWidget *window, Attempt attempt);
 
     // After a finished quiz, the quiz lists the learner returns to are read again.

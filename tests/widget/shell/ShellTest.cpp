@@ -232,9 +232,9 @@ TEST(TabBarPage, TabReachesTheEntryCardsBeforeTheTabs)
         }
         return names;
     };
-    const QStringList expected{"ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้",
+    const QStringList expected{"ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้", "ข้อที่ตอบผิด",
                                "Home", "Learn", "Analytics", "Profile", "ข้อสอบ"};
-    EXPECT_EQ(walk(9, false), expected);
+    EXPECT_EQ(walk(10, false), expected);
     EXPECT_EQ(walk(2, true), (QStringList{"Profile", "Analytics"}));
 
     // The same order on a page built after the bar had its place: Learn.
@@ -325,7 +325,7 @@ TEST_P(MenuPages, EachEntryOpensItsScreenAndClosingReturnsToTheSameTab)
 INSTANTIATE_TEST_SUITE_P(
     Menus, MenuPages,
     ::testing::Values(MenuCase{TabBarPage::Home, "Quintavel โทอิค",
-                               {"ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้"}},
+                               {"ข้อสอบ", "Quiz", "คำศัพท์", "คำตอบที่บันทึกไว้", "ข้อที่ตอบผิด"}},
                       MenuCase{TabBarPage::Learn, "Quintavel ห้องเรียน",
                                {"คลาสเรียนแกรมม่า", "คลาสเรียนตะลุยโจทย์โทอิคพาร์ทห้า", "E-book"}}));
 

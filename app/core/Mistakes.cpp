@@ -1,0 +1,134 @@
+#include "core/Mistakes.h"
+
+#include "core/ToeicParts.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace quintavel::core {
+
+namespace {
+
+std::optional<qint64> stampValue(const QString &stamp)
+{
+    bool ok = false;
+    const qint64 value = stamp.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+std::optional<int> choiceOf(const Json &answers, const std::string &title)
+{
+    if (!answers.is_array())
+        return std::nullopt;
+    std::optional<int> choice;
+    for (const auto &entry : answers) {
+        if (entry.is_object() && entry.contains("title") && entry["title"] == title && entry.contains("choiceIndex")
+            && entry["choiceIndex"].is_number_integer())
+            choice = entry["choiceIndex"].get<int>();
+    }
+    return choice;
+}
+
+} // namespace
+
+std::vector<Mistake> MistakeRules::latestWrong(const QString &testId, TestPart section,
+                                               const std::vector<AnswerRecordModel> &attempts)
+{
+    std::vector<const AnswerRecordModel *> ordered;
+    bool allNumbered = true;
+    for (const auto &attempt : attempts) {
+        ordered.push_back(&attempt);
+        allNumbered = allNumbered && stampValue(attempt.timestamp.value_or(QString()));
+    }
+    if (allNumbered) {
+        std::stable_sort(ordered.begin(), ordered.end(), [](const auto *a, const auto *b) {
+            return *stampValue(*a->timestamp) < *stampValue(*b->timestamp);
+        });
+    }
+
+    // The latest answer of each title: later attempts overwrite earlier ones.
+    struct Latest {
+        int score;
+        const AnswerRecordModel *attempt;
+    };
+    std::map<std::string, Latest> latest;
+    for (const auto *attempt : ordered) {
+        if (!attempt->lisofscore.is_array())
+            continue;
+        for (const auto &entry : attempt->lisofscore) {
+            const auto score = scoreEntryScore(entry);
+            if (!score || !scoreEntryQuestion(entry))
+                continue;
+            latest[entry["title"].get<std::string>()] = Latest{*score, attempt};
+        }
+    }
+
+    std::vector<Mistake> mistakes;
+    for (const auto &[title, answer] : latest) {
+        if (answer.score != 0)
+            continue;
+        const int number = *scoreEntryQuestion(Json{{"title", title}});
+        const auto partIndex = number >= 1 ? toeicPartIndex(section, number) : std::nullopt;
+        if (!partIndex)
+            continue; // no question of the exam's layout
+        Mistake mistake;
+        mistake.testId = testId;
+        mistake.section = section;
+        mistake.title = QString::fromStdString(title);
+        mistake.number = number;
+        mistake.part = toeicParts(section).at(*partIndex).number;
+        mistake.chosenIndex = choiceOf(answer.attempt->lisofanswer, title).value_or(0);
+        mistake.attemptStamp = answer.attempt->timestamp.value_or(QString());
+        mistakes.push_back(std::move(mistake));
+    }
+    return mistakes;
+}
+
+bool MistakeRules::covers(const QString &markStamp, const QString &attemptStamp)
+{
+    const auto mark = stampValue(markStamp);
+    const auto attempt = stampValue(attemptStamp);
+    if (mark && attempt)
+        return *attempt <= *mark;
+    return markStamp == attemptStamp;
+}
+
+std::vector<Mistake> MistakeRules::open(std::vector<Mistake> mistakes, const MasteryMarks &marks)
+{
+    std::erase_if(mistakes, [&marks](const Mistake &mistake) {
+        const auto mark = marks.find({mistake.testId, mistake.title});
+        return mark != marks.end() && covers(mark->second, mistake.attemptStamp);
+    });
+    std::stable_sort(mistakes.begin(), mistakes.end(), [](const Mistake &a, const Mistake &b) {
+        if (a.part != b.part)
+            return a.part < b.part;
+        const qint64 stampA = stampValue(a.attemptStamp).value_or(-1);
+        const qint64 stampB = stampValue(b.attemptStamp).value_or(-1);
+        if (stampA != stampB)
+            return stampA > stampB;
+        if (a.testId != b.testId)
+            return a.testId < b.testId;
+        return a.number < b.number;
+    });
+    return mistakes;
+}
+
+int MistakeRules::masteredCount(const std::vector<Mistake> &mistakes, const MasteryMarks &marks)
+{
+    int count = 0;
+    for (const auto &[key, stamp] : marks) {
+        const auto back = std::find_if(mistakes.begin(), mistakes.end(), [&](const Mistake &mistake) {
+            return mistake.testId == key.first && mistake.title == key.second && !covers(stamp, mistake.attemptStamp);
+        });
+        if (back == mistakes.end())
+            ++count;
+    }
+    return count;
+}
+
+QString MistakeRules::letter(int choiceIndex)
+{
+    return choiceIndex >= 1 && choiceIndex <= 4 ? QString(QChar(u'A' + choiceIndex - 1)) : QStringLiteral("-");
+}
+
+} // namespace quintavel::core
