@@ -1,12 +1,12 @@
 """A signed-in learner submits a Reading test with two wrong answers, opens the mistake
 notebook from Home and finds them listed by part, drills part 6, answers its question
 right, sees the results and the review, and back in the notebook the question is gone
-and one question counts as mastered. The notebook is also walked with the keyboard and
-seen at 1024 x 600."""
+and one question counts as mastered, also after the program is started again. The
+notebook is also walked with the keyboard and seen at 1024 x 600."""
 import json
 import os
 
-from quintavel_e2e import SOURCE_DIR, journey, open_test, start_signed_in
+from quintavel_e2e import SOURCE_DIR, journey, open_test, start_and_sign_in_again, start_signed_in
 
 TEST = "TOEIC Reading ชุดที่ 1"
 
@@ -106,8 +106,15 @@ def body(server, app):
     app.key("Return")
     app.find("เก่งขึ้นแล้ว 1 ข้อ", timeout=30)
 
+    # The mark is kept on this computer: after a restart the question stays mastered.
+    app.quit()
+    start_and_sign_in_again(server, app)
+    app.press("ข้อที่ตอบผิด")
+    app.find("เก่งขึ้นแล้ว 1 ข้อ", timeout=60)
+    app.find("พาร์ท 5 · 1 ข้อ")
+    assert not app.find_all("พาร์ท 6 · 1 ข้อ"), "the mastered question is back after a restart"
     app.resize(1024, 600)
-    app.shot("notebook-1024")
+    app.shot("notebook-after-restart-1024")
 
 
 journey("mistakes", body)

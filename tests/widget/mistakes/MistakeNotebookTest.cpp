@@ -2,14 +2,13 @@
 // part, a drill that masters one and saves nothing on the server, the mark kept over a
 // fresh showing, a new wrong attempt that brings it back, and tests that arrive late or
 // cannot be fetched.
-#include "DevServerProcess.h"
+#include "DevServerFixture.h"
 #include "Eventually.h"
 #include "FakeAudioPlayer.h"
 #include "ScreenHost.h"
 #include "TestEnvironment.h"
 
 #include "core/PreferencesStore.h"
-#include "core/Settings.h"
 #include "core/TestLink.h"
 #include "quintavel/api/ServiceNames.h"
 #include "screens/mistakes/MistakeDrillPage.h"
@@ -19,7 +18,6 @@
 #include "screens/test_section/QuestionView.h"
 #include "screens/test_section/TestPageView.h"
 #include "screens/test_section/results/ScoreAfterTest.h"
-#include "services/login/SaveUserSession.h"
 #include "services/test/GetListeningTest.h"
 #include "services/test/TestTitle.h"
 #include "state/Providers.h"
@@ -63,16 +61,10 @@ protected:
     static void SetUpTestSuite()
     {
         server = new support::DevServerProcess;
-        ASSERT_TRUE(server->start()) << server->errorString().toStdString();
-        QString error;
-        auto settings = core::Settings::readFile(server->settingsPath(), error);
-        ASSERT_TRUE(settings.has_value()) << error.toStdString();
-        core::Settings::setCurrent(*settings);
+        ASSERT_TRUE(support::DevServerFixture::start(*server));
         prefs = new QTemporaryDir;
         core::PreferencesStore::setStorageFile(prefs->filePath(QStringLiteral("prefs.json")));
-        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userId, "demo-learner-01"));
-        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userName, "Somchai"));
-        ASSERT_EQ(QCoro::waitFor(services::SaveUserSession::saveUserSession()), QStringLiteral("success"));
+        ASSERT_TRUE(support::DevServerFixture::signIn("demo-learner-01", "Somchai"));
         const auto reading = QCoro::waitFor(services::TestTitle::getTestTitle(QStringLiteral("Reading")));
         const auto listening = QCoro::waitFor(services::TestTitle::getTestTitle(QStringLiteral("Listening")));
         ASSERT_GE(reading.size(), 2u);
@@ -96,8 +88,7 @@ protected:
         // Each test is a learner of its own: the records of one never show in another.
         user = QStringLiteral("learner-")
                + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userId, user));
-        ASSERT_EQ(QCoro::waitFor(services::SaveUserSession::saveUserSession()), QStringLiteral("success"));
+        ASSERT_TRUE(support::DevServerFixture::signIn(user, "Somchai"));
         server->clearFaults();
     }
 
