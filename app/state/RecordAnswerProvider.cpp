@@ -161,4 +161,13 @@ RecordAnswerProvider::getTestFromQuizData(QString testLink, bool finished, core:
     co_return result;
 }
 
+QCoro::Task<QString> RecordAnswerProvider::deleteQuizAnswerInCloud(QString part, QString quizId)
+{
+    core::Json arguments = core::Json::object();
+    arguments["testid"] = quizId.toStdString();
+    arguments["part"] = part.toStdString();
+    auto response = co_await HttpJsonClient::post(Endpoint::deleteQuiz, std::move(arguments));
+    co_return response.failed() ? kFail : kSuccess;
+}
+
 } // namespace quintavel::state

@@ -50,6 +50,9 @@ public:
     // The finished tests or quizzes of `part` with their attempts, in reply order; a record
     // that cannot be decrypted or read is left out; empty on any failure (logged).
     QCoro::Task<QList<core::FinishQuizModel>> getQuizAnswerFromCloud(QString part);
+    // Deletes every attempt of quiz `quizId` in `part` (callers pass the label without
+    // blanks). "success" once the server answered, "fail" on any failure (logged).
+    QCoro::Task<QString> deleteQuizAnswerInCloud(QString part, QString quizId);
 
     // The section records of the stored test id, in reply order; empty on any failure (logged).
     QCoro::Task<QList<core::FinishQuizModel>> getQuizFromTestCloud();

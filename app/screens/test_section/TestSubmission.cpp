@@ -109,8 +109,8 @@ void TestSubmission::refreshQuizLists()
     auto &state = testState();
     if (state.testStatus != core::TestStatus::justFinished)
         return;
-    // The quiz lists are read again by their own screens when they show; the refresh of
-    // the lists behind the page comes with the quiz screens.
+    // The part's quiz list behind the page follows the test state: told, it reads its
+    // quizzes again, and the quiz just finished has left it.
     if (state.actionType == core::ActionType::normalQuiz)
         state.notifyListeners();
     // The section grid under the page reads the test and its records again, so the
