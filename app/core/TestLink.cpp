@@ -29,4 +29,14 @@ QString TestLink::catalogueTestId(const QString &link)
     return cut(link, "/addNew/");
 }
 
+QString TestLink::listeningQuizId(const QString &link)
+{
+    return cut(link, "/addNew/");
+}
+
+QString TestLink::readingQuizId(const QString &link)
+{
+    return cut(link, "/addNewReading/");
+}
+
 } // namespace quintavel::core

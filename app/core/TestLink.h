@@ -14,6 +14,9 @@ public:
     static QString readingTestId(const QString &link);
     // Any catalogue entry: Reading, then Listening, then the plain prefix.
     static QString catalogueTestId(const QString &link);
+    // A quiz title's link: "/addNew/" names a Listening quiz, "/addNewReading/" a Reading one.
+    static QString listeningQuizId(const QString &link);
+    static QString readingQuizId(const QString &link);
 
 private:
     static QString cut(const QString &link, const char *prefix);

@@ -5,9 +5,13 @@
 #include "core/ScoreConversion.h"
 #include "quintavel/api/AudioPlayer.h"
 #include "quintavel/api/ServiceNames.h"
+#include "services/quiz/GetQuiz.h"
+#include "state/Providers.h"
+#include "state/RecordAnswerProvider.h"
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
 namespace quintavel::state {
 
@@ -82,6 +86,43 @@ std::optional<QString> TestAndQuizProvider::calculateScore(const nlohmann::order
         return std::nullopt;
     return testPart == core::TestPart::listening ? core::convertListeningScore(*total)
                                                  : core::convertReadingScore(*total);
+}
+
+QCoro::Task<std::vector<core::FinishQuizModel>> TestAndQuizProvider::getFinishQuiz()
+{
+    const QList<core::FinishQuizModel> records =
+        co_await Providers::get<RecordAnswerProvider>().getQuizAnswerFromCloud(quizPart);
+    co_return std::vector<core::FinishQuizModel>(records.begin(), records.end());
+}
+
+QCoro::Task<std::vector<core::TitlePageDataModel>> TestAndQuizProvider::getQuizData()
+{
+    const QString part = quizPart;
+    quizTitles.clear();
+    finishedQuizzes.clear();
+    // One after the other, finished quizzes first. The result is built from this run's
+    // own replies, so a later run started meanwhile cannot mix into it.
+    const std::vector<core::FinishQuizModel> finished = co_await getFinishQuiz();
+    finishedQuizzes = finished;
+    const std::vector<core::TitlePageDataModel> titles = co_await services::GetQuiz::getQuizTitle(part);
+    quizTitles = titles;
+
+    std::vector<core::TitlePageDataModel> open;
+    for (const auto &title : titles) {
+        const bool done = std::any_of(finished.begin(), finished.end(), [&](const core::FinishQuizModel &record) {
+            return title.quizContestID && record.id == *title.quizContestID;
+        });
+        if (!done)
+            open.push_back(title);
+    }
+    if (open.size() >= 2) {
+        const bool unnumbered = std::any_of(open.begin(), open.end(), [](const auto &t) { return !t.quizNumber; });
+        if (unnumbered)
+            throw std::runtime_error("a quiz title without quizNumber cannot be sorted");
+    }
+    std::stable_sort(open.begin(), open.end(),
+                     [](const auto &a, const auto &b) { return a.quizNumber.value_or(0) < b.quizNumber.value_or(0); });
+    co_return open;
 }
 
 api::AudioPlayer *TestAndQuizProvider::createPlayer()

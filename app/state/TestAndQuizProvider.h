@@ -12,6 +12,7 @@
 #include "core/models/TitlePageDataModel.h"
 #include "state/PageCursor.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -73,6 +74,13 @@ public:
     // (the Reading table unless Listening). No value for a list without numeric scores.
     std::optional<int> calculateTotalCorrect(const nlohmann::ordered_json &scores) const;
     std::optional<QString> calculateScore(const nlohmann::ordered_json &scores) const;
+
+    // Quizzes of quizPart. getQuizData reads the part's finished quizzes, then its
+    // titles (one request after the other, into finishedQuizzes and quizTitles), and
+    // returns the titles not yet finished, by quiz number. Throws when titles to be
+    // sorted lack a number. Does not notify.
+    QCoro::Task<std::vector<core::TitlePageDataModel>> getQuizData();
+    QCoro::Task<std::vector<core::FinishQuizModel>> getFinishQuiz();
 
     // Main audio. Every operation is a no-op while there is no player.
     // A fresh player with its events followed; on a resumed test (isResume) it also seeks

@@ -2,6 +2,7 @@
 
 #include "ui/Theme.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -74,6 +75,25 @@ void CardButton::paintEvent(QPaintEvent *)
         painter.setPen(QPen(m_border, 1.5));
         painter.drawPath(path);
     }
+}
+
+CardButton *titleCard(const QString &title, const QString &line)
+{
+    auto *card = new CardButton(line.isEmpty() ? title : title + QLatin1Char(' ') + line);
+    card->setAspectRatio(1.5);
+    auto addLine = [card](const QString &text, TextRole role, const char *name) {
+        auto *label = Theme::apply(new QLabel(text), role);
+        label->setObjectName(QLatin1String(name));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        card->contentLayout()->addWidget(label);
+    };
+    card->contentLayout()->addStretch();
+    addLine(title, TextRole::TitleMedium, "cardTitle");
+    if (!line.isEmpty())
+        addLine(line, TextRole::BodyMedium, "cardLine");
+    card->contentLayout()->addStretch();
+    return card;
 }
 
 } // namespace quintavel::ui

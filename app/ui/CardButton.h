@@ -34,4 +34,8 @@ private:
     QColor m_border;
 };
 
+// The card of a quiz grid: `title` in bold over `line` (left out when empty), both
+// centred, the card 1.5 times as wide as it is high. Its accessible name is both lines.
+CardButton *titleCard(const QString &title, const QString &line);
+
 } // namespace quintavel::ui

@@ -96,6 +96,19 @@ void Navigator::popUntil(const QWidget *screen)
     }
 }
 
+void Navigator::closeScreenOf(const QWidget *widget)
+{
+    if (!widget)
+        return;
+    for (QWidget *screen : screens()) {
+        if (screen == widget || screen->isAncestorOf(widget)) {
+            popUntil(screen);
+            pop();
+            return;
+        }
+    }
+}
+
 void Navigator::replaceAll(QWidget *screen)
 {
     finishTransition();

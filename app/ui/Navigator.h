@@ -28,6 +28,9 @@ public:
     void replaceAll(QWidget *screen);
     // Pops until `screen` is on top (no-op if it is not in the stack).
     void popUntil(const QWidget *screen);
+    // Pops the screen that holds `widget` and every screen above it (no-op if no screen
+    // of the stack holds it).
+    void closeScreenOf(const QWidget *widget);
 
     QWidget *top() const;
     QList<QWidget *> screens() const;

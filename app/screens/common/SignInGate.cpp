@@ -1,5 +1,6 @@
 #include "screens/common/SignInGate.h"
 
+#include "core/DebugLog.h"
 #include "screens/common/CheckUserService.h"
 #include "ui/AlertDialog.h"
 
@@ -7,12 +8,14 @@
 
 namespace quintavel::screens {
 
-QCoro::Task<bool> SignInGate::pass(QWidget *context)
+QCoro::Task<bool> SignInGate::pass(QWidget *context, Log log)
 {
     QPointer<QWidget> self(context);
     QPointer<ui::AlertDialog> loading = CheckUserService::showLoading(context);
     // "Fail : User Not Login" without a request when no user id of more than 5 characters is stored.
     const QString result = co_await CheckUserService::getUserId();
+    if (log == Log::result)
+        core::debugLog(result);
     if (loading)
         loading->done(0);
     if (!self)

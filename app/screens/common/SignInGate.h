@@ -12,7 +12,9 @@ namespace quintavel::screens {
 // True when the action may go on ("fail" in small letters lets it go on).
 class SignInGate {
 public:
-    static QCoro::Task<bool> pass(QWidget *context);
+    enum class Log { quiet, result };
+    // `Log::result` prints the check's result to the debug log.
+    static QCoro::Task<bool> pass(QWidget *context, Log log = Log::quiet);
 };
 
 } // namespace quintavel::screens

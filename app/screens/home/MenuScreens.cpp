@@ -4,6 +4,7 @@
 #include "screens/ebook/EbookScreen.h"
 #include "screens/fav_answer/FavAnswerScreen.h"
 #include "screens/mistakes/MistakeNotebookScreen.h"
+#include "screens/quiz/QuizSelectPartScreen.h"
 #include "screens/test/TestSelection.h"
 #include "screens/web_vocab/WebVocabScreen.h"
 #include "ui/PlainScreen.h"
@@ -11,7 +12,7 @@
 namespace quintavel::screens::menu {
 
 QWidget *testSelection() { return new TestSelection; }
-QWidget *quizSelectPartScreen() { return new ui::PlainScreen(QStringLiteral("Quiz")); }
+QWidget *quizSelectPartScreen() { return new QuizSelectPartScreen; }
 QWidget *webVocabScreen() { return new WebVocabScreen; }
 QWidget *favAnswerScreen() { return new FavAnswerScreen; }
 QWidget *mistakeNotebookScreen() { return new MistakeNotebookScreen; }

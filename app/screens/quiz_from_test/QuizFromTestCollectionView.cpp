@@ -117,13 +117,8 @@ QuizFromTestCollectionView::sectionWithKey(const std::vector<Section> &sections,
 void QuizFromTestCollectionView::addCard(ui::CardGrid *grid, const QString &firstLine, const QString &secondLine,
                                          std::function<void()> onPressed)
 {
-    auto *card = new ui::CardButton(firstLine + QLatin1Char(' ') + secondLine);
+    auto *card = ui::titleCard(firstLine, secondLine);
     card->setObjectName(QStringLiteral("quizCard"));
-    card->setAspectRatio(1.5);
-    card->contentLayout()->addStretch();
-    card->contentLayout()->addWidget(cardLine(firstLine, ui::TextRole::TitleMedium));
-    card->contentLayout()->addWidget(cardLine(secondLine, ui::TextRole::BodyMedium));
-    card->contentLayout()->addStretch();
     connect(card, &QAbstractButton::clicked, this, std::move(onPressed));
     grid->addCard(card);
 }

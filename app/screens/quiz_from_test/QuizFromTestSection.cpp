@@ -1,14 +1,12 @@
 #include "screens/quiz_from_test/QuizFromTestSection.h"
 
+#include "screens/common/MissingContentView.h"
 #include "screens/test_section/QuizPageFrame.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
-#include "ui/Navigator.h"
-#include "ui/PillButton.h"
 #include "ui/Theme.h"
 #include "ui/TopBar.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace quintavel::screens {
@@ -64,22 +62,8 @@ void QuizFromTestSection::showMissingSection()
     m_topBar = bar;
     layout()->addWidget(bar);
 
-    auto *body = new QWidget(this);
-    auto *inner = new QVBoxLayout(body);
-    inner->setAlignment(Qt::AlignCenter);
-    inner->setSpacing(ui::Spacing::m);
-    auto *line = ui::Theme::apply(new QLabel(QStringLiteral("ไม่พบควิซนี้ในข้อสอบแล้ว"), body), ui::TextRole::BodyLarge);
-    line->setObjectName(QStringLiteral("missingSection"));
-    line->setAlignment(Qt::AlignCenter);
-    line->setWordWrap(true);
-    inner->addWidget(line);
-    auto *close = new ui::PillButton(QStringLiteral("ปิด"), ui::Colors::primary, body);
-    close->setObjectName(QStringLiteral("closeMissing"));
-    connect(close, &QPushButton::clicked, this, [this] {
-        if (auto *navigator = ui::Navigator::of(this))
-            navigator->pop();
-    });
-    inner->addWidget(close, 0, Qt::AlignHCenter);
+    auto *body = new MissingContentView(QStringLiteral("ไม่พบควิซนี้ในข้อสอบแล้ว"), QStringLiteral("missingSection"),
+                                        QStringLiteral("closeMissing"), this);
     static_cast<QVBoxLayout *>(layout())->addWidget(body, 1);
 }
 

@@ -121,16 +121,8 @@ void TestSubmission::refreshQuizLists()
 
 void TestSubmission::closePage(QWidget *topBar)
 {
-    auto *navigator = ui::Navigator::of(topBar);
-    if (!navigator)
-        return;
-    for (QWidget *screen : navigator->screens()) {
-        if (screen->isAncestorOf(topBar)) {
-            navigator->popUntil(screen);
-            navigator->pop();
-            return;
-        }
-    }
+    if (auto *navigator = ui::Navigator::of(topBar))
+        navigator->closeScreenOf(topBar);
 }
 
 } // namespace quintavel::screens

@@ -374,7 +374,7 @@ def quiz_title(part, number, qid, count):
 
 
 def build_listening_quiz(man, part, number, seed):
-    qid = f"LCQuizPart{part}No{number}"
+    qid = f"LCPart{part}Quiz{number:02d}"
     rng = random.Random(seed)
     picker = Picker(rng)
     b = ListeningBuilder(man, qid, rng)
@@ -395,7 +395,7 @@ def build_listening_quiz(man, part, number, seed):
 
 
 def build_reading_quiz(man, part, number, seed):
-    qid = f"RCQuizPart{part}No{number}"
+    qid = f"RCPart{part}Quiz{number:02d}"
     rng = random.Random(seed)
     picker = Picker(rng)
     if part == 5:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 
 using namespace content;
@@ -36,6 +37,10 @@ TEST_P(QuizParts, AtLeastThreeQuizzesWithMatchingTitlesAndContent) {
         SCOPED_TRACE(id);
         EXPECT_NE(id.find("Quiz"), std::string::npos) << "quiz ids are told apart from test ids by \"Quiz\"";
         EXPECT_NE(id.find(listening ? "LC" : "RC"), std::string::npos);
+        // A finished quiz's card shows its id from the twelfth character: the quiz's number.
+        char number[3];
+        std::snprintf(number, sizeof number, "%02d", title["quizNumber"].get<int>());
+        EXPECT_EQ(id.size() > 11 ? id.substr(11) : std::string(), number);
         EXPECT_EQ(title["Part"], label);
         const auto link = std::string("{testLinkBase}") + (listening ? "/addNew/" : "/addNewReading/") + id;
         EXPECT_EQ(title["quizLink"], link);
