@@ -20,6 +20,7 @@ QuizCardGrid::QuizCardGrid(const QString &emptyText, QWidget *parent) : QScrollA
     empty->setWordWrap(true);
     empty->setStyleSheet(QStringLiteral("color: %1;").arg(ui::Colors::mutedText.name()));
     m_empty = empty;
+    m_empty->setVisible(!emptyText.isEmpty());
     column->addWidget(m_empty);
     m_grid = new ui::CardGrid;
     m_grid->setColumnsByWindowWidth(600, 3, 2);

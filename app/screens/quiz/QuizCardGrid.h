@@ -1,7 +1,8 @@
 #pragma once
 
 // The scrolling grid the quiz lists of a part share: three columns of cards when the
-// window is at least 600 logical pixels wide, two below; a muted line while it is empty.
+// window is at least 600 logical pixels wide, two below; a muted line while it is empty
+// (none for an empty `emptyText`).
 
 #include <QList>
 #include <QScrollArea>

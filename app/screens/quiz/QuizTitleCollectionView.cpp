@@ -11,8 +11,10 @@
 
 namespace quintavel::screens {
 
-QuizTitleCollectionView::QuizTitleCollectionView(std::vector<core::TitlePageDataModel> titles, QWidget *parent)
-    : QuizCardGrid(QStringLiteral("ทำครบทุกควิซของพาร์ทนี้แล้ว"), parent), m_titles(std::move(titles))
+QuizTitleCollectionView::QuizTitleCollectionView(std::vector<core::TitlePageDataModel> titles, bool partHasQuizzes,
+                                                 QWidget *parent)
+    : QuizCardGrid(partHasQuizzes ? QStringLiteral("ทำครบทุกควิซของพาร์ทนี้แล้ว") : QString(), parent),
+      m_titles(std::move(titles))
 {
     setObjectName("QuizTitleCollectionView");
     for (const auto &title : m_titles) {

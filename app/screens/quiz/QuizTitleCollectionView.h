@@ -12,7 +12,11 @@ namespace quintavel::screens {
 class QuizTitleCollectionView : public QuizCardGrid {
     Q_OBJECT
 public:
-    explicit QuizTitleCollectionView(std::vector<core::TitlePageDataModel> titles, QWidget *parent = nullptr);
+    // `partHasQuizzes`: the server offered the part quizzes at all. An empty grid then
+    // says that all are done; without any (none offered, or the request failed) it
+    // stays blank rather than claim so.
+    explicit QuizTitleCollectionView(std::vector<core::TitlePageDataModel> titles, bool partHasQuizzes = true,
+                                     QWidget *parent = nullptr);
 
     // "Quiz " followed by the number; "Quiz" alone for a title without one.
     static QString cardTitle(const core::TitlePageDataModel &title);

@@ -73,7 +73,7 @@ void QuizTitleList::load()
     m_stale = false;
     selectPart();
     m_list->watch(testState().getQuizData(), [](std::vector<core::TitlePageDataModel> titles) -> QWidget * {
-        return new QuizTitleCollectionView(std::move(titles));
+        return new QuizTitleCollectionView(std::move(titles), !testState().quizTitles.empty());
     });
 }
 

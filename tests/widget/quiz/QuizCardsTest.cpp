@@ -76,6 +76,22 @@ TEST(QuizCards, AQuizCardWithoutSectionShowsTheNumberAlone)
     EXPECT_EQ(grid->cards()[2]->accessibleName(), QStringLiteral("Quiz"));
 }
 
+TEST(QuizCards, AnEmptyGridSaysAllAreDoneOnlyWhenThePartHasQuizzes)
+{
+    support::ScreenHost host;
+    for (const bool partHasQuizzes : {true, false}) {
+        auto *grid = new screens::QuizTitleCollectionView({}, partHasQuizzes);
+        host.push(grid);
+        auto *line = grid->findChild<QLabel *>(QStringLiteral("emptyGrid"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->isVisible(), partHasQuizzes);
+        if (partHasQuizzes) {
+            EXPECT_EQ(line->text(), QStringLiteral("ทำครบทุกควิซของพาร์ทนี้แล้ว"));
+        }
+        host.navigator()->pop();
+    }
+}
+
 TEST(QuizCards, RecordedAnswersOfAQuizNoLongerOfferedOnlyCloseTheDialog)
 {
     support::ScreenHost host;

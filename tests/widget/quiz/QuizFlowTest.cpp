@@ -1,6 +1,6 @@
 // A learner in the quiz area against the real dev server: a part, a quiz taken and
 // submitted, the list without it, its finished card, its recorded answers, its deletion.
-#include "DevServerProcess.h"
+#include "DevServerSettings.h"
 #include "Eventually.h"
 #include "FakeAudioPlayer.h"
 #include "ScreenHost.h"
@@ -57,11 +57,7 @@ protected:
     static void SetUpTestSuite()
     {
         server = new support::DevServerProcess;
-        ASSERT_TRUE(server->start()) << server->errorString().toStdString();
-        QString error;
-        auto settings = core::Settings::readFile(server->settingsPath(), error);
-        ASSERT_TRUE(settings.has_value()) << error.toStdString();
-        core::Settings::setCurrent(*settings);
+        ASSERT_TRUE(support::startDevServerAndUseItsSettings(*server));
     }
     static void TearDownTestSuite() { delete server; }
 
@@ -341,7 +337,9 @@ TEST_F(QuizFlow, AQuizWithoutContentSaysSoAndCanBeLeft)
     EXPECT_EVENTUALLY_WITHIN(page->findChild<QLabel *>(QStringLiteral("emptyQuiz")) != nullptr, 10000);
     EXPECT_TRUE(page->waitingBar()->isVisible());
     host->screenshot(QStringLiteral("quiz-empty"));
-    QTest::mouseClick(page->waitingBar()->findChild<QToolButton *>(), Qt::LeftButton);
+    // Both the bar's close and the button under the line leave it.
+    EXPECT_TRUE(page->waitingBar()->findChild<QToolButton *>()->isVisible());
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("closeEmptyQuiz")), Qt::LeftButton);
     EXPECT_EQ(waitForTop<screens::QuizTitleList>(), list);
 }
 
