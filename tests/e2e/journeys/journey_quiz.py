@@ -1,7 +1,8 @@
 """A signed-in learner in the quiz area: takes a quiz of a Reading part and of a Listening
 part (its recording playing), submits it, sees it leave the part's list, finds it among the
 finished quizzes with its number right, reads the recorded answers and deletes the record,
-after which the quiz is offered again. Then the same screens with the keyboard alone."""
+after which the quiz is offered again; the second time, the finished quizzes and the deletion
+with the keyboard alone (the part chooser and the list are in the keyboard journey)."""
 import json
 import os
 
@@ -20,7 +21,7 @@ def checked(node):
     return node.description == "selected"
 
 
-def take_review_delete(app, part, quiz_id, right, listening):
+def take_review_delete(app, part, quiz_id, right, listening, by_keyboard=False):
     tag = "part%d" % part
     app.press("Part %d" % part)
     app.find(contains="Quiz 1 ", timeout=30)
@@ -69,42 +70,54 @@ def take_review_delete(app, part, quiz_id, right, listening):
     app.shot(tag + "-recorded-answers")
     app.press("close")
 
-    app.press("finished quizzes", timeout=30)
-    app.press(contains="Quiz 01")
-    app.press("ลบบันทึก", role="push button")
-    app.find("ต้องการลบบันทึกใช่หรือไม่")
-    app.shot(tag + "-delete-confirmation")
-    app.press("ลบบันทึก", role="push button")
+    if by_keyboard:
+        delete_by_keyboard(app, tag)
+    else:
+        app.press("finished quizzes", timeout=30)
+        app.press(contains="Quiz 01")
+        app.press("ลบบันทึก", role="push button")
+        app.find("ต้องการลบบันทึกใช่หรือไม่")
+        app.shot(tag + "-delete-confirmation")
+        app.press("ลบบันทึก", role="push button")
     app.find(contains="Quiz 1 ", timeout=30)  # offered again
     app.shot(tag + "-quiz-back")
     app.press("close")
 
 
-def keyboard(app):
-    """Tab reaches every control of the quiz screens, Enter presses, Escape closes dialogs."""
+def press_key(app, name=None, contains=None):
+    app.tab_to(name=name, contains=contains)
+    app.key("Return")
+
+
+def delete_by_keyboard(app, tag):
+    """The finished quizzes, the record dialog and the delete confirmation with the keyboard
+    alone: Tab reaches every control, Enter presses, Escape closes the dialogs."""
     def screen(label):
         app.check_keyboard(label)
         app.shot(label)
 
-    def press(name=None, contains=None):
-        app.tab_to(name=name, contains=contains)
-        app.key("Return")
-
-    screen("keyboard-parts")
-    press("Part 6")
-    app.find(contains="Quiz 1 ", timeout=30)
-    screen("keyboard-list")
-    press(contains="Quiz 2 ")
+    press_key(app, "finished quizzes")
+    app.find("ควิซที่ทำแล้ว")
+    app.find("Quiz 01 จำนวนข้อถูก 1", timeout=30)
+    screen(tag + "-keyboard-finished")
+    press_key(app, contains="Quiz 01")
     app.find("ทำควิซ หรือดูเฉลย")
-    screen("keyboard-quiz-dialog")
+    screen(tag + "-keyboard-record-dialog")
     app.key("Escape")
     app.gone("ทำควิซ หรือดูเฉลย")
-    press("finished quizzes")
-    app.find("ควิซที่ทำแล้ว")
-    app.find("ยังไม่มีควิซที่ทำแล้วในพาร์ทนี้")
-    screen("keyboard-finished-empty")
-    press("close")
-    app.find(contains="Quiz 3 ", timeout=30)
+    press_key(app, contains="Quiz 01")
+    app.find("ทำควิซ หรือดูเฉลย")
+    press_key(app, "ลบบันทึก")
+    app.find("ต้องการลบบันทึกใช่หรือไม่")
+    screen(tag + "-delete-confirmation")
+    app.key("Escape")  # its "ยกเลิก": the record stays
+    app.gone("ต้องการลบบันทึกใช่หรือไม่")
+    app.find("Quiz 01 จำนวนข้อถูก 1")
+    press_key(app, contains="Quiz 01")
+    app.find("ทำควิซ หรือดูเฉลย")
+    press_key(app, "ลบบันทึก")
+    app.find("ต้องการลบบันทึกใช่หรือไม่")
+    press_key(app, "ลบบันทึก")
 
 
 def body(server, app):
@@ -113,8 +126,7 @@ def body(server, app):
     app.find("ควิซโทอิค")
     app.shot("parts")
     take_review_delete(app, 5, "RCPart5Quiz01", first_answer(5, "RCPart5Quiz01"), listening=False)
-    take_review_delete(app, 3, "LCPart3Quiz01", first_answer(3, "LCPart3Quiz01"), listening=True)
-    keyboard(app)
+    take_review_delete(app, 3, "LCPart3Quiz01", first_answer(3, "LCPart3Quiz01"), listening=True, by_keyboard=True)
 
 
 journey("quiz", body)
