@@ -17,6 +17,14 @@ namespace {
 const QString kSuccess = QStringLiteral("success");
 const QString kFail = QStringLiteral("fail");
 
+// "success" once the server answered at all, "fail" on any failure (logged); the reply
+// body is not read.
+QCoro::Task<QString> postForOutcome(Endpoint endpoint, core::Json arguments)
+{
+    auto response = co_await HttpJsonClient::post(endpoint, std::move(arguments));
+    co_return response.failed() ? kFail : kSuccess;
+}
+
 // The records of a read reply; empty when the read failed (the failure is logged).
 QList<core::AnswerRecordModel> readAnswerRecords(services::HttpResponse &response)
 {
@@ -45,8 +53,7 @@ QCoro::Task<QString> RecordAnswerProvider::saveAnswerToCloud(core::Json answers,
     arguments["score"] = std::move(scores);
     arguments["part"] = part.toStdString();
     arguments["timeUse"] = std::move(timeUse);
-    auto response = co_await HttpJsonClient::post(Endpoint::saveAnswer, std::move(arguments));
-    co_return response.failed() ? kFail : kSuccess; // the reply body is not read
+    co_return co_await postForOutcome(Endpoint::saveAnswer, std::move(arguments));
 }
 
 QCoro::Task<QList<core::AnswerRecordModel>> RecordAnswerProvider::getAnswerFromCloud(QString part)
@@ -66,8 +73,7 @@ QCoro::Task<QString> RecordAnswerProvider::deleteAnswerInCloud(QString part, QSt
     core::Json arguments = core::Json::object();
     arguments["part"] = part.toStdString();
     arguments["timestamp"] = timestamp.toStdString();
-    auto response = co_await HttpJsonClient::post(Endpoint::deleteAnswer, std::move(arguments));
-    co_return response.failed() ? kFail : kSuccess;
+    co_return co_await postForOutcome(Endpoint::deleteAnswer, std::move(arguments));
 }
 
 QCoro::Task<QList<core::FinishQuizModel>> RecordAnswerProvider::getQuizAnswerFromCloud(QString part)
@@ -122,16 +128,14 @@ QCoro::Task<QString> RecordAnswerProvider::saveQuizFromTestToCloud(core::Json an
     arguments["score"] = std::move(scores);
     arguments["quizTitle"] = quizTitle.toStdString();
     arguments["timeUse"] = std::move(timeUse);
-    auto response = co_await HttpJsonClient::post(Endpoint::saveQuizFromTest, std::move(arguments));
-    co_return response.failed() ? kFail : kSuccess; // the reply body is not read
+    co_return co_await postForOutcome(Endpoint::saveQuizFromTest, std::move(arguments));
 }
 
 QCoro::Task<QString> RecordAnswerProvider::deleteQuizFromTestCloud(QString quizTitle)
 {
     core::Json arguments = core::Json::object();
     arguments["quizTitle"] = quizTitle.toStdString();
-    auto response = co_await HttpJsonClient::post(Endpoint::deleteQuizFromTest, std::move(arguments));
-    co_return response.failed() ? kFail : kSuccess;
+    co_return co_await postForOutcome(Endpoint::deleteQuizFromTest, std::move(arguments));
 }
 
 QCoro::Task<std::vector<RecordAnswerProvider::Section>>
@@ -166,8 +170,7 @@ QCoro::Task<QString> RecordAnswerProvider::deleteQuizAnswerInCloud(QString part,
     core::Json arguments = core::Json::object();
     arguments["testid"] = quizId.toStdString();
     arguments["part"] = part.toStdString();
-    auto response = co_await HttpJsonClient::post(Endpoint::deleteQuiz, std::move(arguments));
-    co_return response.failed() ? kFail : kSuccess;
+    co_return co_await postForOutcome(Endpoint::deleteQuiz, std::move(arguments));
 }
 
 } // namespace quintavel::state

@@ -17,6 +17,7 @@ QuizCollectionView::QuizCollectionView(QWidget *parent)
                              ui::EntryTap([this](int index) { openPart(index); }), parent)
 {
     setObjectName("QuizCollectionView");
+    setTopInset(ui::Spacing::m); // the first card clear of the top bar
 }
 
 QCoro::Task<void> QuizCollectionView::openPart(int index)

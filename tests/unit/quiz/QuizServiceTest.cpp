@@ -5,13 +5,13 @@
 #include "TestSettings.h"
 
 #include "core/DebugLog.h"
+#include "core/PreferencesFile.h"
 #include "core/PreferencesStore.h"
 #include "services/quiz/GetQuiz.h"
 #include "state/RecordAnswerProvider.h"
 #include "state/TestAndQuizProvider.h"
 
 #include <QCoro/QCoroTask>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         settings = &TestSettings::install(server.address(), server.address());
-        core::PreferencesStore::setStorageFile(dir.filePath(QStringLiteral("prefs.ini")));
+        core::PreferencesStore::setStorageFile(dir.filePath(QStringLiteral("prefs.json")));
         QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userId, QStringLiteral("user-123456")));
     }
 
@@ -89,7 +89,8 @@ protected:
     }
     QString storedTestId() const
     {
-        return QSettings(dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat).value("testId").toString();
+        // Read from the file itself: the check runs inside the request, where nothing may be awaited.
+        return core::PreferencesFile(dir.filePath(QStringLiteral("prefs.json"))).read().value(QStringLiteral("testId"));
     }
     QList<QByteArray> paths() const
     {

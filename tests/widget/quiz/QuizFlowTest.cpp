@@ -102,7 +102,8 @@ protected:
         return found;
     }
 
-    void press(ui::ModalOverlay *dialog, const QString &action)
+    // Presses `action` in `dialog` and, unless it opens another dialog, waits for none to show.
+    void press(ui::ModalOverlay *dialog, const QString &action, bool opensAnother = false)
     {
         ASSERT_NE(dialog, nullptr);
         QPushButton *button = nullptr;
@@ -111,6 +112,8 @@ protected:
                 button = candidate;
         ASSERT_NE(button, nullptr) << action.toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
+        if (opensAnother)
+            return;
         ASSERT_TRUE(QTest::qWaitFor([&] { return ui::ModalOverlay::openOverlays(host->window()).isEmpty(); }, 5000));
     }
 
@@ -274,8 +277,18 @@ TEST_F(QuizFlow, AReadingQuizIsTakenLeavesTheListIsReviewedAndDeleted)
     QTest::mouseClick(list->findChild<QToolButton *>(QStringLiteral("finishedQuizzes")), Qt::LeftButton);
     finished = waitForTop<screens::FinishQuizScreen>();
     QTest::mouseClick(finished->findChild<screens::QuizCardGrid *>()->cards().value(0), Qt::LeftButton);
-    press(waitForDialog(QStringLiteral("customDialog")), QStringLiteral("ลบบันทึก"));
-    auto *confirmation = waitForDialog(QStringLiteral("customDialog"));
+    press(waitForDialog(QStringLiteral("customDialog")), QStringLiteral("ลบบันทึก"), true);
+    // The confirmation replaces the record dialog: its message tells them apart.
+    ui::ModalOverlay *confirmation = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto *overlay : ui::ModalOverlay::openOverlays(host->window()))
+                for (auto *label : overlay->findChildren<QLabel *>())
+                    if (label->text() == QStringLiteral("ต้องการลบบันทึกใช่หรือไม่"))
+                        confirmation = overlay;
+            return confirmation != nullptr;
+        },
+        10000));
     host->screenshot(QStringLiteral("quiz-delete-confirmation"));
     press(confirmation, QStringLiteral("ลบบันทึก"));
     ASSERT_EQ(waitForTop<screens::QuizTitleList>(), list);
@@ -364,7 +377,10 @@ TEST_F(QuizFlow, TheGridHasThreeColumnsFrom600PixelsAndTwoBelow)
         auto *grid = waitForGrid(list);
         EXPECT_EQ(grid->columnCount(), size.width() >= 600 ? 3 : 2) << size.width();
         for (auto *card : grid->cards()) {
-            EXPECT_NEAR(double(card->width()) / card->height(), 1.5, 0.05);
+            // The height follows the width once the grid has been laid out.
+            auto ratio = [card] { return double(card->width()) / card->height(); };
+            EXPECT_EVENTUALLY_WITHIN(std::abs(ratio() - 1.5) < 0.05, 5000);
+            EXPECT_NEAR(ratio(), 1.5, 0.05) << size.width();
             const QRect inWindow(card->mapTo(host->window(), QPoint()), card->size());
             EXPECT_TRUE(host->window()->rect().contains(inWindow));
         }

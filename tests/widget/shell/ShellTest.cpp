@@ -295,6 +295,8 @@ QString screenTitleFor(const QString &entry)
         return QStringLiteral("เรียนตะลุยโจทย์พาร์ท 5");
     if (entry == QStringLiteral("คำศัพท์"))
         return QStringLiteral("คำศัพท์จากข้อสอบ");
+    if (entry == QStringLiteral("Quiz"))
+        return QStringLiteral("ควิซโทอิค");
     return entry;
 }
 
