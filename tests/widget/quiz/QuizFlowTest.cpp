@@ -1,13 +1,12 @@
 // A learner in the quiz area against the real dev server: a part, a quiz taken and
 // submitted, the list without it, its finished card, its recorded answers, its deletion.
-#include "DevServerSettings.h"
+#include "DevServerFixture.h"
 #include "Eventually.h"
 #include "FakeAudioPlayer.h"
 #include "ScreenHost.h"
 #include "TestEnvironment.h"
 
 #include "core/PreferencesStore.h"
-#include "core/Settings.h"
 #include "quintavel/api/ServiceNames.h"
 #include "screens/quiz/FinishQuizScreen.h"
 #include "screens/quiz/QuizSectionPage.h"
@@ -18,7 +17,6 @@
 #include "screens/test_section/ListeningTopBar.h"
 #include "screens/test_section/ReadingTopBar.h"
 #include "screens/test_section/TestPageView.h"
-#include "services/login/SaveUserSession.h"
 #include "state/Providers.h"
 #include "state/RecordAnswerProvider.h"
 #include "state/TestAndQuizProvider.h"
@@ -57,7 +55,7 @@ protected:
     static void SetUpTestSuite()
     {
         server = new support::DevServerProcess;
-        ASSERT_TRUE(support::startDevServerAndUseItsSettings(*server));
+        ASSERT_TRUE(support::DevServerFixture::start(*server));
     }
     static void TearDownTestSuite() { delete server; }
 
@@ -68,9 +66,7 @@ protected:
         // Each test signs in a learner of its own, so records of one do not show in another.
         const QString learner = QStringLiteral("quiz-learner-") + QString::fromLatin1(
             ::testing::UnitTest::GetInstance()->current_test_info()->name()).left(20);
-        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userId, learner));
-        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userName, QStringLiteral("Somchai")));
-        ASSERT_EQ(QCoro::waitFor(services::SaveUserSession::saveUserSession()), QStringLiteral("success"));
+        ASSERT_TRUE(support::DevServerFixture::signIn(learner, QStringLiteral("Somchai")));
     }
     void TearDown() override
     {
