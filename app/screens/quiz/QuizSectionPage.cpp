@@ -2,9 +2,7 @@
 
 #include "screens/common/MissingContentView.h"
 #include "screens/quiz/QuizTitleCollectionView.h"
-#include "screens/test_section/ListeningTopBar.h"
-#include "screens/test_section/ReadingTopBar.h"
-#include "screens/test_section/TestPageView.h"
+#include "screens/test_section/QuizPageFrame.h"
 #include "services/quiz/GetQuiz.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
@@ -26,8 +24,7 @@ QuizSectionPage::QuizSectionPage(const core::TitlePageDataModel &title, QWidget 
       m_loader(new ui::FutureView(this))
 {
     setObjectName(QStringLiteral("quizSectionPage"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#quizSectionPage { background: %1; }").arg(ui::Colors::background.name()));
+    QuizPageFrame::paintBackground(this);
     m_waitingBar->setCloseIcon(QStringLiteral("close-circle"));
     m_loader->setObjectName(QStringLiteral("quizLoader"));
 
@@ -54,14 +51,10 @@ QWidget *QuizSectionPage::build(std::vector<core::QuizTopSectionDataAndQuestionD
     }
     m_waitingBar->hide();
     auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (state::Providers::get<state::TestAndQuizProvider>().testPart == core::TestPart::listening)
-        column->addWidget(new ListeningTopBar({core::json_fields::textOrEmpty(sections.front().audioLinkNoDirection)}, content));
-    else
-        column->addWidget(new ReadingTopBar(readingSeconds(sections), content));
-    column->addWidget(new TestPageView(std::move(sections), content), 1);
+    content->setObjectName(QStringLiteral("quizContent"));
+    const int countdown = readingSeconds(sections);
+    const QStringList audio{core::json_fields::textOrEmpty(sections.front().audioLinkNoDirection)};
+    QuizPageFrame::fill(content, std::move(sections), countdown, audio);
     return content;
 }
 
