@@ -1,6 +1,7 @@
 """A learner who uses only the keyboard: on every screen and dialog of the main path, Tab
 reaches every control that can be pressed, Enter or space presses the focused one, and
-Escape closes dialogs and sheets. Only the phone's part of the sign-in is not typed."""
+Escape closes dialogs and sheets; then the quiz area the same way. Only the phone's part of
+the sign-in is not typed."""
 import json
 import os
 from quintavel_e2e import SOURCE_DIR, journey, sign_in
@@ -99,6 +100,27 @@ def body(server, app):
     app.key("Escape")  # its "ยกเลิก": the record stays
     app.gone("ยืนยันการลบบันทึก")
     app.find(contains=" คะแนน ")
+
+    # The quiz area: the part chooser, a part's quizzes, the quiz dialog, the finished ones.
+    while not app.find_all("ข้อสอบ"):
+        press_by_keyboard(app, "close")
+    press_by_keyboard(app, "Quiz")
+    app.find("ควิซโทอิค")
+    screen(app, "quiz-parts")
+    press_by_keyboard(app, "Part 6")
+    app.find(contains="Quiz 1 ", timeout=30)
+    screen(app, "quiz-list")
+    press_by_keyboard(app, contains="Quiz 2 ")
+    app.find("ทำควิซ หรือดูเฉลย")
+    screen(app, "quiz-dialog")
+    app.key("Escape")
+    app.gone("ทำควิซ หรือดูเฉลย")
+    press_by_keyboard(app, "finished quizzes")
+    app.find("ควิซที่ทำแล้ว")
+    app.find("ยังไม่มีควิซที่ทำแล้วในพาร์ทนี้")
+    screen(app, "quiz-finished-empty")
+    press_by_keyboard(app, "close")
+    app.find(contains="Quiz 3 ", timeout=30)
 
 
 journey("keyboard", body)
