@@ -25,6 +25,7 @@
 #include "screens/course/VdoScreen.h"
 #include "screens/fav_answer/FavAnswerList.h"
 #include "screens/quiz_from_test/QuizFromTestScreen.h"
+#include "screens/quiz/QuizTitleList.h"
 #include "screens/test/TestRecord.h"
 #include "screens/test/TestRecordCollectionView.h"
 #include "screens/test/TestTitleCollectionView.h"
@@ -218,6 +219,9 @@ protected:
              [](QWidget *s) {
                  return s->findChild<screens::TestRecordCollectionView *>() != nullptr && !showsLabel(s, "noRecords");
              }},
+            // The part's finished quizzes, then its titles: both requests fail alike.
+            {QStringLiteral("quiz list"), QStringLiteral("/v2/test-and-quiz/*"),
+             [] { return new screens::QuizTitleList(QStringLiteral("Part 5")); }, showsCards},
             {QStringLiteral("meanings"), QStringLiteral("/api/app/get-meaning"),
              [] {
                  state::Providers::get<state::VocabMeaningProvider>().word = QStringLiteral("agenda");
