@@ -1,6 +1,7 @@
 // The grids of a test taken section by section, against the real dev server: the
 // sections not yet taken, the finished ones with their scores, the choice a card opens,
 // taking a section until it leaves the grid, and deleting a section's record.
+#include "DialogActions.h"
 #include "DevServerFixture.h"
 #include "Eventually.h"
 #include "FakeAudioPlayer.h"
@@ -37,6 +38,7 @@
 
 using namespace quintavel;
 namespace support = quintavel::testing;
+using support::pressInDialog;
 using core::Json;
 
 namespace {
@@ -52,19 +54,6 @@ QStringList dialogActions(QWidget *window)
         for (auto *button : overlays.last()->findChildren<QPushButton *>())
             texts << button->text();
     return texts;
-}
-
-void pressInDialog(QWidget *window, const QString &text)
-{
-    const auto overlays = ui::ModalOverlay::openOverlays(window);
-    ASSERT_FALSE(overlays.isEmpty()) << "no dialog is open";
-    for (auto *button : overlays.last()->findChildren<QPushButton *>()) {
-        if (button->text() == text) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    FAIL() << "no action " << text.toStdString();
 }
 
 // The cards a grid screen shows once its fetch has answered.

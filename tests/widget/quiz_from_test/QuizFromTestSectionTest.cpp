@@ -1,6 +1,7 @@
 // A section of a test taken as a quiz, without the dev server: the clip or countdown its
 // page gets, what its submit sends from either top bar, the grid's columns, and the error
 // view of a test with a section without questions.
+#include "DialogActions.h"
 #include "Eventually.h"
 #include "FakeAudioPlayer.h"
 #include "FakeTicker.h"
@@ -38,19 +39,6 @@ using Reply = ScriptedHttpServer::Reply;
 namespace {
 
 const QByteArray kSavePath = "/v2/test-and-quiz/user/answer-and-score/save-quiz-from-test";
-
-void pressInDialog(QWidget *context, const QString &text)
-{
-    const auto overlays = ui::ModalOverlay::openOverlays(context);
-    ASSERT_FALSE(overlays.isEmpty()) << "no dialog is open";
-    for (auto *button : overlays.last()->findChildren<QPushButton *>()) {
-        if (button->text() == text) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    FAIL() << "no action " << text.toStdString();
-}
 
 class SectionPage : public ::testing::Test {
 protected:
