@@ -1,4 +1,5 @@
 // The Listening and Reading top bars: recording controls, the clock, and what submit sends.
+#include "DialogActions.h"
 #include "Eventually.h"
 #include "FakeAudioPlayer.h"
 #include "FakeTicker.h"
@@ -29,20 +30,6 @@ using namespace quintavel::testing;
 namespace {
 
 const QString kAudio = QStringLiteral("http://127.0.0.1:9/listening-demo-1.mp3");
-
-// Presses the action with `text` of the dialog or sheet on top.
-void pressInOverlay(QWidget *context, const QString &text)
-{
-    const auto overlays = ui::ModalOverlay::openOverlays(context);
-    ASSERT_FALSE(overlays.isEmpty()) << "no dialog or sheet is open";
-    for (auto *button : overlays.last()->findChildren<QPushButton *>()) {
-        if (button->text() == text) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    FAIL() << "no action " << text.toStdString();
-}
 
 template <typename T>
 T *child(QWidget *root, const char *name)
@@ -80,7 +67,7 @@ protected:
     void start()
     {
         QTest::mouseClick(child<QToolButton>(bar, "playButton"), Qt::LeftButton);
-        pressInOverlay(bar, QStringLiteral("เริ่มทำข้อสอบ"));
+        pressInDialog(bar, QStringLiteral("เริ่มทำข้อสอบ"));
     }
 
     TestWindow window;
@@ -96,7 +83,7 @@ TEST_F(ListeningBar, NothingPlaysUntilTheStartDialogIsConfirmed)
     EXPECT_EQ(child<QLabel>(bar, "remainingTime")->text(), QStringLiteral("00:00:00"));
 
     QTest::mouseClick(child<QToolButton>(bar, "playButton"), Qt::LeftButton);
-    pressInOverlay(bar, QStringLiteral("ยกเลิก"));
+    pressInDialog(bar, QStringLiteral("ยกเลิก"));
     EXPECT_TRUE(player()->calls.filter(QStringLiteral("play")).isEmpty());
     EXPECT_FALSE(testState().audioStarted);
 
@@ -115,7 +102,7 @@ TEST_F(ListeningBar, ASpeedChosenBeforeTheStartAppliesAtTheStart)
     EXPECT_EQ(wheel->currentText(), QStringLiteral("1")); // preselected
     QTest::keyClick(wheel, Qt::Key_Down);
     QTest::keyClick(wheel, Qt::Key_Down);
-    pressInOverlay(bar, QStringLiteral("ตกลง"));
+    pressInDialog(bar, QStringLiteral("ตกลง"));
     EXPECT_EQ(bar->speedIndex(), 4);
     EXPECT_TRUE(player()->calls.filter(QStringLiteral("play")).isEmpty());
     EXPECT_TRUE(player()->calls.filter(QStringLiteral("resume")).isEmpty());
@@ -127,7 +114,7 @@ TEST_F(ListeningBar, ASpeedChosenBeforeTheStartAppliesAtTheStart)
     // After the start the picker pauses, and a cancel resumes without a new rate.
     player()->calls.clear();
     QTest::mouseClick(child<QToolButton>(bar, "speedButton"), Qt::LeftButton);
-    pressInOverlay(bar, QStringLiteral("ยกเลิก"));
+    pressInDialog(bar, QStringLiteral("ยกเลิก"));
     EXPECT_EQ(player()->calls, (QStringList{QStringLiteral("pause"), QStringLiteral("resume")}));
 }
 
@@ -249,7 +236,7 @@ TEST_F(ReadingBar, CountsDownFrom4500AndMarksTheRunOut)
     open(4500);
     EXPECT_EQ(clock(), QStringLiteral("01:15:00"));
     pressClock();
-    pressInOverlay(bar, QStringLiteral("เริ่มทำข้อสอบ"));
+    pressInDialog(bar, QStringLiteral("เริ่มทำข้อสอบ"));
     EXPECT_TRUE(bar->timerRunning());
     EXPECT_EQ(clockIcon(), QStringLiteral("pause-circle"));
 
@@ -280,12 +267,12 @@ TEST_F(ReadingBar, PauseKeepsTheSecondsAndCancelDoesNotStart)
     open(125);
     EXPECT_EQ(clock(), QStringLiteral("00:02:05"));
     pressClock();
-    pressInOverlay(bar, QStringLiteral("ยกเลิก"));
+    pressInDialog(bar, QStringLiteral("ยกเลิก"));
     EXPECT_FALSE(bar->timerStarted());
     EXPECT_EQ(int(clockSource.running().size()), 0);
 
     pressClock();
-    pressInOverlay(bar, QStringLiteral("เริ่มทำข้อสอบ"));
+    pressInDialog(bar, QStringLiteral("เริ่มทำข้อสอบ"));
     clockSource.advance(10);
     EXPECT_EQ(clock(), QStringLiteral("00:01:55"));
     pressClock();
@@ -302,7 +289,7 @@ TEST_F(ReadingBar, CloseCancelsTheClock)
 {
     open(4500);
     pressClock();
-    pressInOverlay(bar, QStringLiteral("เริ่มทำข้อสอบ"));
+    pressInDialog(bar, QStringLiteral("เริ่มทำข้อสอบ"));
     QTest::mouseClick(bar->findChild<QToolButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
     EXPECT_EQ(int(clockSource.running().size()), 0);
     EXPECT_EVENTUALLY_EQ(window.navigator->top()->objectName(), QStringLiteral("home"));
