@@ -18,11 +18,67 @@ LIMIT = 0.10
 
 
 def pages():
-    """The choice texts to press, page by page (each section is one page)."""
+    """The choices of every question, page by page (each section is one page)."""
     path = os.path.join(SOURCE_DIR, "devserver", "content", "reading", "ReadingTest01.json")
     with open(path, encoding="utf-8") as f:
         sections = json.load(f)["sections"]
-    return [[q["choice"]["A"] for q in s["quizDetails"]] for s in sections]
+    return [[[q["choice"][letter] or letter for letter in "ABCD"] for q in s["quizDetails"]]
+            for s in sections]
+
+
+def choice_cards(app, questions):
+    """The showing choice cards of the page's questions, in one walk of the tree: for each
+    question, the buttons of the next list (in the page's order) whose buttons carry that
+    question's four choices. A choice named like another control (choice A of question 1
+    is "submit", as is the test bar's button) is told apart by its list."""
+    lists = []
+    for node in app.find_all(role="push button"):
+        parent = node.parent
+        if not lists or lists[-1][0] != parent:
+            lists.append((parent, []))
+        lists[-1][1].append(node)
+    cards, at = [], 0
+    for choices in questions:
+        while at < len(lists) and [n.name for n in lists[at][1]] != choices:
+            at += 1
+        if at == len(lists):
+            return None  # the page is not all there yet
+        cards.append(lists[at][1])
+        at += 1
+    return cards
+
+
+def answer_page(app, questions):
+    """Presses choice A of every question on the page, then checks in one more walk that
+    each question shows its answer; presses again what did not take."""
+    for _ in range(20):
+        cards = choice_cards(app, questions)
+        if cards is None:
+            time.sleep(0.5)
+            continue
+        pending = [buttons[0] for buttons in cards if buttons[0].description != "selected"]
+        if not pending:
+            return
+        for button in pending:
+            button.queryAction().doAction(0)
+            time.sleep(0.1)
+        time.sleep(0.5)
+    app.shot("failed-to-answer")
+    raise AssertionError("the page's questions did not all take an answer: %r" % [q[0] for q in questions])
+
+
+def back_home(app):
+    """Closes the review, the result, the test's detail, the catalogue and the section
+    chooser until Home shows, so no screen of this test is left open for the next."""
+    for _ in range(10):
+        if app.find_all("ข้อสอบ"):
+            return
+        if app.find_all("เลือกวิธีทำข้อสอบ"):
+            app.press("ยกเลิก")
+        else:
+            app.press_top("close")
+    app.shot("failed-to-reach-home")
+    raise AssertionError("closing the screens did not lead back to Home")
 
 
 def resident_kib(app):
@@ -31,22 +87,6 @@ def resident_kib(app):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1])
     return 0
-
-
-def answer_page(app, choices):
-    """Presses choice A of every question on the page, each on its own card even where
-    two questions share a text."""
-    for text in choices:
-        for _ in range(60):
-            free = [n for n in app.find_all(name=text) if n.description != "selected"]
-            if free:
-                action = free[0].queryAction()
-                action.doAction(0)
-                time.sleep(0.15)
-                break
-            if app.find_all(name=text):
-                break  # every card with this text is answered already
-            time.sleep(0.3)
 
 
 def body(server, app):
@@ -65,11 +105,8 @@ def body(server, app):
         app.press("submit")
         app.find("คะแนนที่ได้", timeout=60)
         app.press("ดูเฉลยคำตอบ")
-        app.press("close", timeout=60)
-        if app.find_all("เลือกวิธีทำข้อสอบ"):
-            app.press("ยกเลิก")
-        app.press("close")      # the detail screen
-        app.press("close")      # the catalogue
+        app.find("close", timeout=60)
+        back_home(app)
         time.sleep(2)           # the closed screens are let go
         figures.append(resident_kib(app))
         print("test %d: resident memory %.1f MiB (%.0f s)" % (run, figures[-1] / 1024, time.monotonic() - started),
