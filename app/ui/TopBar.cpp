@@ -1,7 +1,7 @@
 #include "ui/TopBar.h"
 
 #include "ui/IconButton.h"
-#include "ui/Navigator.h"
+#include "ui/OverlayScreen.h"
 #include "ui/Theme.h"
 
 #include <QHBoxLayout>
@@ -29,10 +29,8 @@ TopBar::TopBar(const QString &title, QWidget *parent) : QWidget(parent)
     setDark(false);
     connect(m_close, &IconButton::clicked, this, [this] {
         emit closeRequested();
-        if (m_closesScreen) {
-            if (auto *nav = Navigator::of(this))
-                nav->pop();
-        }
+        if (m_closesScreen)
+            ScreenRoute::close(this);
     });
 }
 

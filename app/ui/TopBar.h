@@ -1,8 +1,9 @@
 #pragma once
 
 // The bar of a secondary screen: a close button at its left, the title, and optional
-// actions at its right. The close button pops the screen from the navigator unless the
-// screen handles closeRequested itself (setClosesScreen(false)).
+// actions at its right. The close button closes the bar's screen wherever it lives (its
+// page on the navigator, or the overlay it was opened in) unless the screen handles
+// closeRequested itself (setClosesScreen(false)).
 
 #include <QWidget>
 

@@ -7,7 +7,6 @@
 #include "state/Providers.h"
 #include "state/VocabMeaningProvider.h"
 #include "ui/FutureView.h"
-#include "ui/OverlayScreen.h"
 #include "ui/Theme.h"
 #include "ui/TopBar.h"
 
@@ -51,8 +50,6 @@ VocabMeaningScreen::VocabMeaningScreen(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_bar->setCloseIcon(QStringLiteral("close-circle"));
-    m_bar->setClosesScreen(false);
-    connect(m_bar, &ui::TopBar::closeRequested, this, [this] { ui::ScreenRoute::close(this); });
     layout->addWidget(m_bar);
     layout->addWidget(m_body, 1);
 

@@ -9,7 +9,6 @@
 #include "state/VocabQuizProvider.h"
 #include "ui/FutureView.h"
 #include "ui/IconButton.h"
-#include "ui/OverlayScreen.h"
 #include "ui/Theme.h"
 #include "ui/TopBar.h"
 
@@ -41,8 +40,6 @@ VocabQuizScreen::VocabQuizScreen(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_bar->setCloseIcon(QStringLiteral("close-circle"));
-    m_bar->setClosesScreen(false);
-    connect(m_bar, &ui::TopBar::closeRequested, this, [this] { ui::ScreenRoute::close(this); });
     layout->addWidget(m_bar);
     layout->addWidget(m_body, 1);
     addKeys();

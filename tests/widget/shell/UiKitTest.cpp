@@ -7,6 +7,7 @@
 #include "ui/MessageBar.h"
 #include "ui/Navigator.h"
 #include "ui/NetworkImage.h"
+#include "ui/OverlayScreen.h"
 #include "ui/PlainScreen.h"
 #include "ui/ProgressRing.h"
 #include "ui/Spinner.h"
@@ -108,7 +109,7 @@ TEST(Navigator, AnimatedTransitionsEndWithTheRightScreenInPlace)
     EXPECT_EVENTUALLY(a->isVisible() && a->pos() == QPoint(0, 0));
 }
 
-TEST(TopBar, CloseButtonSaysCloseAndPopsItsScreen)
+TEST(TopBar, CloseButtonSaysCloseAndClosesItsOwnScreenWhereverItLives)
 {
     Window w;
     auto *screen = new PlainScreen(QStringLiteral("ข้อสอบ"));
@@ -117,6 +118,16 @@ TEST(TopBar, CloseButtonSaysCloseAndPopsItsScreen)
     EXPECT_EQ(close->accessibleName(), QStringLiteral("close"));
     EXPECT_FALSE(close->objectName().isEmpty());
     EXPECT_LT(close->x(), screen->topBar()->titleLabel()->x()); // at the left
+
+    // A screen opened over the window's overlays closes its overlay and leaves the
+    // navigator's screen beneath it in place.
+    auto *covering = new PlainScreen(QStringLiteral("คำศัพท์"));
+    (new OverlayScreen(screen, covering))->open();
+    EXPECT_EVENTUALLY(covering->isVisible());
+    QTest::mouseClick(covering->topBar()->closeButton(), Qt::LeftButton);
+    EXPECT_EVENTUALLY(ModalOverlay::openOverlays(w.window.get()).isEmpty());
+    EXPECT_EQ(w.nav->top(), screen);
+
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_EQ(w.nav->top(), w.home);
 }

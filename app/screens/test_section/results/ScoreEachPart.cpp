@@ -5,7 +5,6 @@
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/IconButton.h"
-#include "ui/OverlayScreen.h"
 #include "ui/Theme.h"
 #include "ui/TopBar.h"
 
@@ -24,8 +23,6 @@ ScoreEachPart::ScoreEachPart(QWidget *parent) : QWidget(parent)
     auto *bar = new ui::TopBar(QString(), this);
     bar->setDark(true);
     bar->setCloseIcon(QStringLiteral("close-circle"));
-    bar->setClosesScreen(false);
-    connect(bar, &ui::TopBar::closeRequested, this, [this] { ui::ScreenRoute::close(this); });
     layout->addWidget(bar);
 
     const bool reading = state::Providers::get<state::TestAndQuizProvider>().testPart == core::TestPart::reading;
