@@ -1,5 +1,6 @@
 #include "core/Mistakes.h"
 
+#include "core/NumberText.h"
 #include "core/ToeicParts.h"
 
 #include <algorithm>
@@ -8,13 +9,6 @@
 namespace quintavel::core {
 
 namespace {
-
-std::optional<qint64> stampValue(const QString &stamp)
-{
-    bool ok = false;
-    const qint64 value = stamp.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
-}
 
 std::optional<int> choiceOf(const Json &answers, const std::string &title)
 {
@@ -38,11 +32,11 @@ std::vector<Mistake> MistakeRules::latestWrong(const QString &testId, TestPart s
     bool allNumbered = true;
     for (const auto &attempt : attempts) {
         ordered.push_back(&attempt);
-        allNumbered = allNumbered && stampValue(attempt.timestamp.value_or(QString()));
+        allNumbered = allNumbered && wholeNumber(attempt.timestamp.value_or(QString()));
     }
     if (allNumbered) {
         std::stable_sort(ordered.begin(), ordered.end(), [](const auto *a, const auto *b) {
-            return *stampValue(*a->timestamp) < *stampValue(*b->timestamp);
+            return *wholeNumber(*a->timestamp) < *wholeNumber(*b->timestamp);
         });
     }
 
@@ -86,8 +80,8 @@ std::vector<Mistake> MistakeRules::latestWrong(const QString &testId, TestPart s
 
 bool MistakeRules::covers(const QString &markStamp, const QString &attemptStamp)
 {
-    const auto mark = stampValue(markStamp);
-    const auto attempt = stampValue(attemptStamp);
+    const auto mark = wholeNumber(markStamp);
+    const auto attempt = wholeNumber(attemptStamp);
     if (mark && attempt)
         return *attempt <= *mark;
     return markStamp == attemptStamp;
@@ -102,8 +96,8 @@ std::vector<Mistake> MistakeRules::open(std::vector<Mistake> mistakes, const Mas
     std::stable_sort(mistakes.begin(), mistakes.end(), [](const Mistake &a, const Mistake &b) {
         if (a.part != b.part)
             return a.part < b.part;
-        const qint64 stampA = stampValue(a.attemptStamp).value_or(-1);
-        const qint64 stampB = stampValue(b.attemptStamp).value_or(-1);
+        const qint64 stampA = wholeNumber(a.attemptStamp).value_or(-1);
+        const qint64 stampB = wholeNumber(b.attemptStamp).value_or(-1);
         if (stampA != stampB)
             return stampA > stampB;
         if (a.testId != b.testId)

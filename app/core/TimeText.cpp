@@ -1,18 +1,13 @@
 #include "core/TimeText.h"
 
+#include "core/NumberText.h"
+
 #include <QStringList>
 #include <cmath>
 
 namespace quintavel::core {
 
 namespace {
-
-std::optional<qint64> wholeNumber(const QString &piece)
-{
-    bool ok = false;
-    const qint64 value = piece.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
-}
 
 QString twoDigits(qint64 value)
 {

@@ -1,17 +1,8 @@
 #include "core/ToeicParts.h"
 
+#include "core/NumberText.h"
+
 namespace quintavel::core {
-
-namespace {
-
-std::optional<int> wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
-} // namespace
 
 const QList<ToeicPart> &toeicParts(TestPart section)
 {
@@ -49,7 +40,7 @@ std::optional<int> scoreEntryScore(const nlohmann::ordered_json &entry)
     if (score.is_number_integer())
         return int(score.get<long long>());
     if (score.is_string())
-        return wholeNumber(QString::fromStdString(score.get<std::string>()));
+        return wholeNumber<int>(QString::fromStdString(score.get<std::string>()));
     return std::nullopt;
 }
 
@@ -57,7 +48,7 @@ std::optional<int> scoreEntryQuestion(const nlohmann::ordered_json &entry)
 {
     if (!entry.is_object() || !entry.contains("title") || !entry["title"].is_string())
         return std::nullopt;
-    return wholeNumber(QString::fromStdString(entry["title"].get<std::string>()).remove(QStringLiteral("Question ")));
+    return wholeNumber<int>(QString::fromStdString(entry["title"].get<std::string>()).remove(QStringLiteral("Question ")));
 }
 
 } // namespace quintavel::core
