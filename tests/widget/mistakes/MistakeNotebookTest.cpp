@@ -180,8 +180,9 @@ TEST_F(MistakeNotebook, DrilledRightLeavesTheNotebookUntilANewWrongAttempt)
     const QString test = readingId(0);
     const QString name = *(*readingTests)[0].displayTitle;
     // Question 2: wrong, then right; question 47: right, then wrong; 3 and 31 wrong twice.
-    submitted(test, "Reading", {{2, 1, 0}, {3, 1, 0}, {31, 2, 0}, {47, 3, 1}});
-    submitted(test, "Reading", {{2, 2, 1}, {3, 4, 0}, {31, 2, 0}, {47, 4, 0}});
+    // The choices agree with the test's key (2 and 3: C, 31 and 47: D).
+    submitted(test, "Reading", {{2, 1, 0}, {3, 1, 0}, {31, 2, 0}, {47, 4, 1}});
+    submitted(test, "Reading", {{2, 3, 1}, {3, 4, 0}, {31, 2, 0}, {47, 1, 0}});
 
     support::ScreenHost host;
     auto *view = open(host);
@@ -189,8 +190,8 @@ TEST_F(MistakeNotebook, DrilledRightLeavesTheNotebookUntilANewWrongAttempt)
     EXPECT_EQ(named(view, "partHeading"), (QStringList{"พาร์ท 5 · 1 ข้อ", "พาร์ท 6 · 1 ข้อ", "พาร์ท 7 · 1 ข้อ"}));
     const QStringList rows = named(view, "mistakeRow");
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_TRUE(rows[0].startsWith(name + " · Question 3 · ตอบ D · เฉลย ")) << rows[0].toStdString();
-    EXPECT_TRUE(rows[2].startsWith(name + " · Question 47 · ตอบ D · เฉลย ")) << rows[2].toStdString();
+    EXPECT_TRUE(rows[0].startsWith(name + " · Question 3 · ตอบ D · เฉลย C")) << rows[0].toStdString();
+    EXPECT_TRUE(rows[2].startsWith(name + " · Question 47 · ตอบ A · เฉลย D")) << rows[2].toStdString();
     EXPECT_EQ(named(view, "masteredCount"), QStringList{"เก่งขึ้นแล้ว 0 ข้อ"});
     EXPECT_TRUE(named(view, "testNotFetched").isEmpty());
     host.screenshot(QStringLiteral("mistakes-notebook"));
@@ -240,7 +241,7 @@ TEST_F(MistakeNotebook, DrilledRightLeavesTheNotebookUntilANewWrongAttempt)
 
 TEST_F(MistakeNotebook, ATestThatCannotBeFetchedLeavesOnlyItsQuestionsOut)
 {
-    submitted(readingId(0), "Reading", {{1, 1, 0}, {2, 1, 0}});
+    submitted(readingId(0), "Reading", {{1, 2, 0}, {2, 1, 0}});
     submitted(readingId(1), "Reading", {{5, 1, 0}});
     // The first Reading test asked for fails; the other arrives.
     ASSERT_TRUE(server->setFault("/v2/test-and-quiz/test/reading-test/get-reading-test", "status:500", 1));
@@ -283,7 +284,7 @@ TEST_F(MistakeNotebook, ArrivedTestsShowWhileAnotherIsStillOnItsWay)
 
 TEST_F(MistakeNotebook, AListeningDrillPlaysEachPagesOwnClip)
 {
-    submitted(listeningId(), "Listening", {{8, 1, 0}, {33, 1, 0}});
+    submitted(listeningId(), "Listening", {{8, 1, 0}, {33, 2, 0}});
     const auto content = QCoro::waitFor(services::GetListeningTest::getListeningTest(*listeningTest->detailsLink));
     ASSERT_FALSE(content.empty());
     QStringList clips;
