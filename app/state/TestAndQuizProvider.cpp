@@ -74,6 +74,16 @@ void TestAndQuizProvider::clearUserAnswer()
     userScores = nlohmann::ordered_json::array();
 }
 
+void TestAndQuizProvider::startNewAttempt()
+{
+    testStatus = core::TestStatus::newTest;
+    userOnTimeReading = core::UserOnTimeReading::notTimer;
+    timeLeft.clear();
+    timeUse.clear();
+    expectedTime.clear();
+    clearUserAnswer();
+}
+
 std::optional<int> TestAndQuizProvider::calculateTotalCorrect(const nlohmann::ordered_json &scores) const
 {
     return core::calculateTotalCorrect(scores);

@@ -69,6 +69,9 @@ public:
     // Keeps one entry per title; does not notify.
     void updateAnswerAndScore(int choiceIndex, int correctChoiceIndex, const QString &title);
     void clearUserAnswer();
+    // A fresh attempt of whatever set is opened next: a new test status, no timer chosen,
+    // no times and no answers. Does not notify.
+    void startNewAttempt();
 
     // Scores of a score list: the number right, and the scaled score by `testPart`
     // (the Reading table unless Listening). No value for a list without numeric scores.

@@ -35,11 +35,8 @@ void MistakeDrillPage::prepareTestState()
     state.testPart = m_drill.section;
     state.selectedPart = m_drill.section == core::TestPart::listening ? QStringLiteral("Listening")
                                                                       : QStringLiteral("Reading");
-    state.testStatus = core::TestStatus::newTest;
+    state.startNewAttempt();
     state.isResume = false;
-    state.userOnTimeReading = core::UserOnTimeReading::notTimer;
-    state.timeLeft = state.timeUse = state.expectedTime = QString();
-    state.clearUserAnswer();
     // A favourite saved from an answer sheet is named after a test: the drill's first.
     state.currentTest.clear();
     if (m_notebook) {

@@ -34,12 +34,12 @@ void QuizTitleCollectionView::openDialog(const core::TitlePageDataModel &title)
     QPointer<ui::Navigator> navigator = ui::Navigator::of(this);
     auto open = [navigator, title](core::TestStatus status) {
         auto &test = state::Providers::get<state::TestAndQuizProvider>();
-        test.testStatus = status;
         if (status == core::TestStatus::newTest) {
-            test.userOnTimeReading = core::UserOnTimeReading::notTimer;
-            test.timeLeft = test.timeUse = test.expectedTime = QString();
+            test.startNewAttempt();
+        } else {
+            test.testStatus = status;
+            test.clearUserAnswer();
         }
-        test.clearUserAnswer();
         if (navigator)
             navigator->push(new QuizSectionPage(title));
     };

@@ -138,12 +138,7 @@ void QuizFromTestCollectionView::openDialog(const QString &key, const std::optio
     if (!finished) {
         actions.append({QStringLiteral("ทำควิซ"), [navigator, key, shown] {
                             auto &test = testState();
-                            test.testStatus = core::TestStatus::newTest;
-                            test.userOnTimeReading = core::UserOnTimeReading::notTimer;
-                            test.timeLeft.clear();
-                            test.timeUse.clear();
-                            test.expectedTime.clear();
-                            test.clearUserAnswer();
+                            test.startNewAttempt();
                             test.quizTitle = key;
                             openSection(navigator, shown);
                         },

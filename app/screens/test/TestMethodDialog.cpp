@@ -14,12 +14,7 @@ namespace quintavel::screens {
 void TestMethodDialog::prepareFullTest(bool resume)
 {
     auto &test = state::Providers::get<state::TestAndQuizProvider>();
-    test.testStatus = core::TestStatus::newTest;
-    test.userOnTimeReading = core::UserOnTimeReading::notTimer;
-    test.timeLeft.clear();
-    test.timeUse.clear();
-    test.expectedTime.clear();
-    test.clearUserAnswer();
+    test.startNewAttempt();
     test.actionType = core::ActionType::test;
     test.isResume = resume;
     if (resume) {
