@@ -8,23 +8,6 @@
 
 namespace quintavel::core {
 
-namespace {
-
-std::optional<int> choiceOf(const Json &answers, const std::string &title)
-{
-    if (!answers.is_array())
-        return std::nullopt;
-    std::optional<int> choice;
-    for (const auto &entry : answers) {
-        if (entry.is_object() && entry.contains("title") && entry["title"] == title && entry.contains("choiceIndex")
-            && entry["choiceIndex"].is_number_integer())
-            choice = entry["choiceIndex"].get<int>();
-    }
-    return choice;
-}
-
-} // namespace
-
 std::vector<Mistake> MistakeRules::latestWrong(const QString &testId, TestPart section,
                                                const std::vector<AnswerRecordModel> &attempts)
 {
@@ -43,6 +26,7 @@ std::vector<Mistake> MistakeRules::latestWrong(const QString &testId, TestPart s
     // The latest answer of each title: later attempts overwrite earlier ones.
     struct Latest {
         int score;
+        int number;
         const AnswerRecordModel *attempt;
     };
     std::map<std::string, Latest> latest;
@@ -51,9 +35,10 @@ std::vector<Mistake> MistakeRules::latestWrong(const QString &testId, TestPart s
             continue;
         for (const auto &entry : attempt->lisofscore) {
             const auto score = scoreEntryScore(entry);
-            if (!score || !scoreEntryQuestion(entry))
+            const auto number = scoreEntryQuestion(entry);
+            if (!score || !number)
                 continue;
-            latest[entry["title"].get<std::string>()] = Latest{*score, attempt};
+            latest[entry["title"].get<std::string>()] = Latest{*score, *number, attempt};
         }
     }
 
@@ -61,7 +46,7 @@ std::vector<Mistake> MistakeRules::latestWrong(const QString &testId, TestPart s
     for (const auto &[title, answer] : latest) {
         if (answer.score != 0)
             continue;
-        const int number = *scoreEntryQuestion(Json{{"title", title}});
+        const int number = answer.number;
         const auto partIndex = number >= 1 ? toeicPartIndex(section, number) : std::nullopt;
         if (!partIndex)
             continue; // no question of the exam's layout
@@ -71,7 +56,7 @@ std::vector<Mistake> MistakeRules::latestWrong(const QString &testId, TestPart s
         mistake.title = QString::fromStdString(title);
         mistake.number = number;
         mistake.part = toeicParts(section).at(*partIndex).number;
-        mistake.chosenIndex = choiceOf(answer.attempt->lisofanswer, title).value_or(0);
+        mistake.chosenIndex = answerListChoice(answer.attempt->lisofanswer, title).value_or(0);
         mistake.attemptStamp = answer.attempt->timestamp.value_or(QString());
         mistakes.push_back(std::move(mistake));
     }

@@ -51,4 +51,20 @@ std::optional<int> scoreEntryQuestion(const nlohmann::ordered_json &entry)
     return wholeNumber<int>(QString::fromStdString(entry["title"].get<std::string>()).remove(QStringLiteral("Question ")));
 }
 
+std::optional<int> answerListChoice(const nlohmann::ordered_json &answers, const std::string &title)
+{
+    if (!answers.is_array())
+        return std::nullopt;
+    std::optional<int> choice;
+    for (const auto &entry : answers) {
+        if (!entry.is_object())
+            continue;
+        const auto entryTitle = entry.find("title");
+        const auto index = entry.find("choiceIndex");
+        if (entryTitle != entry.end() && *entryTitle == title && index != entry.end() && index->is_number_integer())
+            choice = index->get<int>();
+    }
+    return choice;
+}
+
 } // namespace quintavel::core

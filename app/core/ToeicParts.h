@@ -1,7 +1,8 @@
 #pragma once
 
 // The seven exam parts as the score screens count them, and how a score entry
-// ({"title": "Question N", "score": 1 or 0}) is read.
+// ({"title": "Question N", "score": 1 or 0}) and an answer list
+// ([{"title": "Question N", "choiceIndex": 1 to 4}, ...]) are read.
 
 #include "core/TestPart.h"
 
@@ -30,5 +31,8 @@ std::optional<int> toeicPartIndex(TestPart section, int number);
 std::optional<int> scoreEntryScore(const nlohmann::ordered_json &entry);
 // The question number of an entry: its "title" with every "Question " removed.
 std::optional<int> scoreEntryQuestion(const nlohmann::ordered_json &entry);
+// The choice (1-based, A = 1) an answer list holds for `title`: that of its last entry of
+// that title with a whole-number "choiceIndex"; none when no entry has one.
+std::optional<int> answerListChoice(const nlohmann::ordered_json &answers, const std::string &title);
 
 } // namespace quintavel::core

@@ -3,6 +3,7 @@
 #include "core/DebugLog.h"
 #include "core/SharedPref.h"
 #include "core/TestCache.h"
+#include "core/ToeicParts.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Icon.h"
@@ -112,16 +113,8 @@ ChoiceListView::ChoiceListView(const QStringList &choices, int correctChoiceInde
 {
     setObjectName(QStringLiteral("choiceList"));
     auto &provider = testState();
-    const std::string key = title.toStdString();
-    for (const auto &entry : provider.userAnswers) {
-        if (!entry.is_object())
-            continue;
-        const auto entryTitle = entry.find("title");
-        const auto choice = entry.find("choiceIndex");
-        if (entryTitle != entry.end() && entryTitle->is_string() && *entryTitle == key && choice != entry.end()
-            && choice->is_number_integer())
-            m_selectedIndex = choice->get<int>() - 1;
-    }
+    if (const auto chosen = core::answerListChoice(provider.userAnswers, title.toStdString()))
+        m_selectedIndex = *chosen - 1;
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
