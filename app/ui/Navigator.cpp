@@ -98,15 +98,21 @@ void Navigator::popUntil(const QWidget *screen)
 
 void Navigator::closeScreenOf(const QWidget *widget)
 {
-    if (!widget)
-        return;
-    for (QWidget *screen : screens()) {
-        if (screen == widget || screen->isAncestorOf(widget)) {
-            popUntil(screen);
-            pop();
-            return;
-        }
+    if (QWidget *screen = screenOf(widget)) {
+        popUntil(screen);
+        pop();
     }
+}
+
+QWidget *Navigator::screenOf(const QWidget *widget) const
+{
+    if (!widget)
+        return nullptr;
+    for (QWidget *screen : screens()) {
+        if (screen == widget || screen->isAncestorOf(widget))
+            return screen;
+    }
+    return nullptr;
 }
 
 void Navigator::replaceAll(QWidget *screen)

@@ -31,6 +31,8 @@ public:
     // Pops the screen that holds `widget` and every screen above it (no-op if no screen
     // of the stack holds it).
     void closeScreenOf(const QWidget *widget);
+    // The screen of the stack that is `widget` or holds it; null when none does.
+    QWidget *screenOf(const QWidget *widget) const;
 
     QWidget *top() const;
     QList<QWidget *> screens() const;

@@ -44,16 +44,12 @@ void ScreenRoute::close(QWidget *widget)
         overlay->dismiss();
         return;
     }
+    // Only the top screen closes: a control of a screen beneath cannot close it.
     auto *navigator = Navigator::of(widget);
     if (!navigator)
         return;
-    for (QWidget *screen : navigator->screens()) {
-        if (screen == widget || screen->isAncestorOf(widget)) {
-            if (navigator->top() == screen)
-                navigator->pop();
-            return;
-        }
-    }
+    if (QWidget *screen = navigator->screenOf(widget); screen && screen == navigator->top())
+        navigator->pop();
 }
 
 } // namespace quintavel::ui
