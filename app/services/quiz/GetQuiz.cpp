@@ -4,6 +4,7 @@
 #include "core/TestLink.h"
 #include "core/crypto/DecryptData.h"
 #include "services/http/HttpJsonClient.h"
+#include "services/test/FullTestFetch.h"
 
 #include <optional>
 
@@ -38,24 +39,15 @@ QCoro::Task<std::vector<core::QuizTopSectionDataAndQuestionDetailsModel>> GetQui
     case core::TestPart::notSelect:
         break;
     }
-    co_await core::PreferencesStore::setString(core::PrefKeys::testId, testId);
     if (!endpoint) {
+        co_await core::PreferencesStore::setString(core::PrefKeys::testId, testId);
         // No endpoint to ask: the request fails as a request to nowhere would.
         HttpResponse(Endpoint::readingQuiz).fail(QStringLiteral("no quiz endpoint for a quiz of no section"));
         co_return {};
     }
-
-    // Built before the await: GCC 12 mis-compiles a braced JSON temporary inside co_await.
-    core::Json request = core::Json::object();
-    request["testid"] = testId.toStdString();
-    HttpResponse response = co_await HttpJsonClient::post(*endpoint, std::move(request));
-    const auto list = response.encryptedList();
-    if (!list)
-        co_return {};
     // Listening and Reading quizzes alike travel under the Reading payload key.
-    co_return core::decrypt_data::decryptAll(*list, [&](std::string_view item, std::string_view iv) {
-        return core::decrypt_data::decryptRCTest(item, iv, testId);
-    });
+    co_return co_await FullTestFetch::fetch(*endpoint, testId, FullTestFetch::readingSections(testId),
+                                            FullTestFetch::Order::asSent);
 }
 
 } // namespace quintavel::services
