@@ -10,7 +10,7 @@ import os
 import sys
 import time
 
-from quintavel_e2e import SOURCE_DIR, journey, open_test, start_signed_in
+from quintavel_e2e import SOURCE_DIR, back_home, journey, open_test, start_signed_in
 
 TEST = "TOEIC Reading ชุดที่ 1"
 TESTS = 5
@@ -65,20 +65,6 @@ def answer_page(app, questions):
         time.sleep(0.5)
     app.shot("failed-to-answer")
     raise AssertionError("the page's questions did not all take an answer: %r" % [q[0] for q in questions])
-
-
-def back_home(app):
-    """Closes the review, the result, the test's detail, the catalogue and the section
-    chooser until Home shows, so no screen of this test is left open for the next."""
-    for _ in range(10):
-        if app.find_all("ข้อสอบ"):
-            return
-        if app.find_all("เลือกวิธีทำข้อสอบ"):
-            app.press("ยกเลิก")
-        else:
-            app.press_top("close")
-    app.shot("failed-to-reach-home")
-    raise AssertionError("closing the screens did not lead back to Home")
 
 
 def resident_kib(app):

@@ -438,6 +438,20 @@ def open_test(app, section, title):
     app.find("เลือกวิธีทำข้อสอบ")
 
 
+def back_home(app, limit=12):
+    """Closes screens (and a test's method dialog, by its "ยกเลิก") until Home shows its
+    menu, so no screen of what was done stays open."""
+    for _ in range(limit):
+        if app.find_all("ข้อสอบ"):
+            return
+        if app.find_all("เลือกวิธีทำข้อสอบ"):
+            app.press("ยกเลิก")
+        else:
+            app.press_top("close")
+    app.shot("failed-to-reach-home")
+    raise AssertionError("closing the screens did not lead back to Home")
+
+
 def journey(name, body, faults=(), **server_options):
     """Runs one journey with a fresh dev server and a fresh preferences store."""
     workdir = tempfile.mkdtemp(prefix="quintavel-e2e-")

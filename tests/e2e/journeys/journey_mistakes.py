@@ -6,7 +6,7 @@ notebook is also walked with the keyboard and seen at 1024 x 600."""
 import json
 import os
 
-from quintavel_e2e import SOURCE_DIR, journey, open_test, start_and_sign_in_again, start_signed_in
+from quintavel_e2e import SOURCE_DIR, back_home, journey, open_test, start_and_sign_in_again, start_signed_in
 
 TEST = "TOEIC Reading ชุดที่ 1"
 
@@ -27,14 +27,6 @@ def content():
     path = os.path.join(SOURCE_DIR, "devserver", "content", "reading", "ReadingTest01.json")
     with open(path, encoding="utf-8") as f:
         return json.load(f)["sections"]
-
-
-def back_home(app):
-    while not app.find_all("ข้อที่ตอบผิด"):
-        if app.find_all("เลือกวิธีทำข้อสอบ"):
-            app.press("ยกเลิก")
-        else:
-            app.press("close")
 
 
 def body(server, app):

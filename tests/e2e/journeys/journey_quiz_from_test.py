@@ -6,7 +6,7 @@ section with its countdown of 40 seconds a question."""
 import json
 import os
 
-from quintavel_e2e import SOURCE_DIR, journey, open_test, start_signed_in
+from quintavel_e2e import SOURCE_DIR, back_home, journey, open_test, start_signed_in
 
 LISTENING = "TOEIC Listening ชุดที่ 1"
 READING = "TOEIC Reading ชุดที่ 1"
@@ -44,11 +44,6 @@ def counting_down(app, start, timeout=30):
                 return
         time.sleep(0.3)
     raise AssertionError("the clock does not count down from %s" % clock_text(start))
-
-
-def back_home(app):
-    while not app.find_all("ข้อสอบ"):
-        app.press("close")
 
 
 def body(server, app):

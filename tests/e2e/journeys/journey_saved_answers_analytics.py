@@ -8,7 +8,7 @@ import json
 import os
 import time
 
-from quintavel_e2e import SOURCE_DIR, journey, open_test, start_signed_in
+from quintavel_e2e import SOURCE_DIR, back_home, journey, open_test, start_signed_in
 
 READING = "TOEIC Reading ชุดที่ 1"
 LISTENING = "TOEIC Listening ชุดที่ 1"
@@ -32,18 +32,6 @@ def shots(app, label):
 def keyboard(app, label):
     """Tab reaches every control a person can press on the screen."""
     app.check_keyboard(label)
-
-
-def back_home(app):
-    """Closes screens until Home shows its menu."""
-    for _ in range(12):
-        if app.find_all("เลือกวิธีทำข้อสอบ"):
-            app.press("ยกเลิก")
-        elif app.find_all("ข้อสอบ"):
-            return
-        else:
-            app.press_top("close")
-    raise AssertionError("Home did not come back")
 
 
 def body(server, app):
