@@ -95,7 +95,10 @@ ScoreAnalytics::ScoreAnalytics(QWidget *parent) : QWidget(parent), m_view(new ui
 void ScoreAnalytics::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    load();
+    // Once per opening of the tab: the tab bar builds the page anew each time its tab is
+    // chosen, while a screen opened over the page (the per-part figures) only hides it.
+    if (m_view->state() == ui::FutureView::State::Idle)
+        load();
 }
 
 void ScoreAnalytics::load()

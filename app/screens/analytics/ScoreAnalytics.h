@@ -6,8 +6,8 @@ namespace quintavel::ui { class FutureView; }
 
 namespace quintavel::screens {
 
-// The dashboard: each time it is shown it reads the learner's full-test records again
-// and shows the scores, accuracies and attempts they give, the way to the per-part
+// The dashboard: when first shown (each opening of the Analytics tab builds it anew) it
+// reads the learner's full-test records and shows the scores, accuracies and attempts they give, the way to the per-part
 // figures and the score trend; "No Record Data" when the records cannot be read.
 class ScoreAnalytics : public QWidget {
     Q_OBJECT

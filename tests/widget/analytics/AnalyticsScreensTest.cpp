@@ -17,6 +17,8 @@
 #include "ui/ScoreTrendChart.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -163,17 +165,32 @@ TEST_F(Analytics, RecordsThatCannotBeCountedShowNoRecordData)
     EXPECT_EQ(dashboard->findChild<QLabel *>("totalScore"), nullptr);
 }
 
-TEST_F(Analytics, ShowingAgainReadsTheRecordsAgainAndForgetsDeletedOnes)
+TEST_F(Analytics, TheTabReadsTheRecordsOncePerOpeningAndForgetsDeletedOnes)
 {
     reading = json::array({record("RC-Test-01", json::array({attempt(60, 1765000000000)}))});
     auto *dashboard = openTab();
     EXPECT_EVENTUALLY(settled(dashboard));
     EXPECT_NE(dashboard->findChild<QLabel *>("readingScore")->text(), QStringLiteral("0 / 495"));
+    ASSERT_EQ(server.received().size(), 2);
 
-    // The learner deletes their last Reading record, then comes back to the tab.
+    // A round trip to the per-part figures asks for nothing: the dashboard it comes back
+    // to is the one it left (no spinner, the same list, so the same scroll position).
+    auto *list = dashboard->findChild<QScrollArea *>("dashboardList");
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(dashboard->findChild<ui::CardButton *>("eachPartButton"), Qt::LeftButton);
+    auto *eachPart = qobject_cast<screens::AnalyticEachPartScreen *>(host->navigator()->top());
+    ASSERT_NE(eachPart, nullptr);
+    EXPECT_EVENTUALLY(!dashboard->isVisible());
+    QTest::mouseClick(eachPart->findChild<QToolButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
+    EXPECT_EVENTUALLY(dashboard->isVisible());
+    EXPECT_TRUE(settled(dashboard));
+    EXPECT_EQ(dashboard->findChild<QScrollArea *>("dashboardList"), list);
+    EXPECT_EQ(server.received().size(), 2);
+
+    // The learner deletes their last Reading record, then opens the tab again.
     reading = json::array();
-    host->push(new QWidget);
     host->navigator()->pop();
+    dashboard = openTab();
     EXPECT_EVENTUALLY_EQ(server.received().size(), 4);
     EXPECT_EVENTUALLY(settled(dashboard));
     EXPECT_EQ(dashboard->findChild<QLabel *>("readingScore")->text(), QStringLiteral("0 / 495"));
