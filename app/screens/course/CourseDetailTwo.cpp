@@ -89,7 +89,8 @@ CourseDetailTwo::CourseDetailTwo(core::CourseModel course, QWidget *parent)
     column->addStretch(1);
 }
 
-QCoro::Task<QList<core::VdoCourseModel>> CourseDetailTwo::vdoApiCall(QString courseName, QString vdoName)
+QCoro::Task<QList<core::VdoCourseModel>> CourseDetailTwo::vdoApiCall(std::optional<QString> courseName,
+                                                                     std::optional<QString> vdoName)
 {
     return services::GetCourse::vdoApiCall(std::move(courseName), std::move(vdoName));
 }
@@ -102,7 +103,7 @@ QCoro::Task<void> CourseDetailTwo::openLesson(int index)
     QPointer<ui::AlertDialog> dialog = CourseLoadingDialog::showLoadingDialog(this);
     m_loading = true;
     const QString courseTitle = m_course.title.value_or(QString());
-    const auto records = co_await vdoApiCall(courseTitle, m_course.lessons[index].link.value_or(QString()));
+    const auto records = co_await vdoApiCall(m_course.title, m_course.lessons[index].link);
     core::debugLog(describe(records));
     co_await waitOnePeriod(kLessonWaitMs);
     if (dialog)

@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QScrollArea>
+#include <optional>
 
 namespace quintavel::screens {
 
@@ -25,8 +26,9 @@ public:
     QList<ListCard *> cards() const { return m_cards; }
     bool isLoading() const { return m_loading; }
 
-    // The video record of lesson `vdoName` of course `courseName`.
-    static QCoro::Task<QList<core::VdoCourseModel>> vdoApiCall(QString courseName, QString vdoName);
+    // The video record of lesson `vdoName` of course `courseName` (absent: sent as null).
+    static QCoro::Task<QList<core::VdoCourseModel>> vdoApiCall(std::optional<QString> courseName,
+                                                               std::optional<QString> vdoName);
 
 private:
     QCoro::Task<void> openLesson(int index);

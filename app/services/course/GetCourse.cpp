@@ -18,11 +18,16 @@ Json courseArgument(const QString &course)
     return argument;
 }
 
-Json lessonArguments(const QString &courseName, const QString &vdoName)
+Json textOrNull(const std::optional<QString> &text)
+{
+    return text ? Json(text->toStdString()) : Json();
+}
+
+Json lessonArguments(const std::optional<QString> &courseName, const std::optional<QString> &vdoName)
 {
     Json arguments = Json::object();
-    arguments["vdoName"] = vdoName.toStdString();
-    arguments["courseName"] = courseName.toStdString();
+    arguments["vdoName"] = textOrNull(vdoName);
+    arguments["courseName"] = textOrNull(courseName);
     return arguments;
 }
 
@@ -53,7 +58,8 @@ QCoro::Task<QList<core::CourseModel>> GetCourse::getCourse(QString course)
     co_return readList(response, &core::CourseModel::listFromJson);
 }
 
-QCoro::Task<QList<core::VdoCourseModel>> GetCourse::vdoApiCall(QString courseName, QString vdoName)
+QCoro::Task<QList<core::VdoCourseModel>> GetCourse::vdoApiCall(std::optional<QString> courseName,
+                                                               std::optional<QString> vdoName)
 {
     auto response = co_await HttpJsonClient::post(Endpoint::courseVdo, lessonArguments(courseName, vdoName));
     co_return readList(response, &core::VdoCourseModel::listFromJson);

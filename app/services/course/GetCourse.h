@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace quintavel::services {
 
@@ -14,8 +15,10 @@ class GetCourse {
 public:
     // The course named `course`; an empty name asks for nothing and yields no course.
     static QCoro::Task<QList<core::CourseModel>> getCourse(QString course);
-    // The video record of lesson `vdoName` of course `courseName`, for the stored user.
-    static QCoro::Task<QList<core::VdoCourseModel>> vdoApiCall(QString courseName, QString vdoName);
+    // The video record of lesson `vdoName` of course `courseName`, for the stored user;
+    // an absent name is sent as JSON null.
+    static QCoro::Task<QList<core::VdoCourseModel>> vdoApiCall(std::optional<QString> courseName,
+                                                               std::optional<QString> vdoName);
 };
 
 } // namespace quintavel::services

@@ -285,6 +285,30 @@ TEST_F(Courses, ALessonWithoutAVideoRecordSaysSoAndOpensNothing)
     }
 }
 
+// A course without a title and a lesson without a link: both go out as JSON null.
+TEST_F(Courses, ALessonsAbsentNamesAreSentAsNull)
+{
+    support::FakeClock clock;
+    server.setReply(kCoursePath, ScriptedHttpServer::Reply::json(R"([{"description": "ไม่มีชื่อ",
+      "list": [{"title": "Introduction"}, {"title": "No link"}, {"title": null, "link": null}]}])"));
+    auto *screen = openCourse(QStringLiteral("เรียนแกรมม่า"));
+    auto *list = screen->findChild<screens::CourseDetailTwo *>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->cards().size(), 2);
+    for (auto *card : list->cards()) {
+        server.clearReceived();
+        QTest::mouseClick(card, Qt::LeftButton);
+        EXPECT_EVENTUALLY(clock.running().size() == 1);
+        ASSERT_EQ(server.received().size(), 1);
+        EXPECT_EQ(server.received().first().body,
+                  QByteArray(R"({"request":{"id":"user-123456","vdoName":null,"courseName":null}})"));
+        clock.advance();
+        EXPECT_EVENTUALLY(loadingDialog() == nullptr);
+        while (host->navigator()->top() != screen)
+            host->navigator()->pop();
+    }
+}
+
 TEST_F(Courses, TheLessonScreenShowsTheFirstVideoAndItsLinks)
 {
     const auto settings = core::Settings::current();
