@@ -53,7 +53,7 @@ QWidget *QuizSectionPage::build(std::vector<core::QuizTopSectionDataAndQuestionD
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("quizContent"));
     const int countdown = readingSeconds(sections);
-    const QStringList audio{core::json_fields::textOrEmpty(sections.front().audioLinkNoDirection)};
+    const QStringList audio = QuizPageFrame::audioLinksFor(sections.front().audioLinkNoDirection);
     QuizPageFrame::fill(content, std::move(sections), countdown, audio);
     return content;
 }

@@ -11,25 +11,12 @@
 
 namespace quintavel::screens {
 
-namespace {
-
-// An audio address as content gives it: text other than "nil" and blank.
-QStringList addressOrNone(const core::Json &value)
-{
-    const QString text = core::json_fields::textOrEmpty(value).trimmed();
-    if (text.isEmpty() || text == QLatin1String("nil"))
-        return {};
-    return {text};
-}
-
-} // namespace
-
 QStringList QuizFromTestSection::audioFor(const Section &section)
 {
     if (section.quizDetails.empty())
         return {};
     const auto &first = section.quizDetails.front();
-    return addressOrNone(section.quizDetails.size() >= 4 ? first.quizFromTestAudio : first.questionAudio);
+    return QuizPageFrame::audioLinksFor(section.quizDetails.size() >= 4 ? first.quizFromTestAudio : first.questionAudio);
 }
 
 int QuizFromTestSection::countdownFor(const Section &section)

@@ -11,6 +11,14 @@
 
 namespace quintavel::screens {
 
+QStringList QuizPageFrame::audioLinksFor(const core::Json &address)
+{
+    const QString text = core::json_fields::textOrEmpty(address).trimmed();
+    if (text.isEmpty() || text == QLatin1String("nil"))
+        return {};
+    return {text};
+}
+
 void QuizPageFrame::paintBackground(QWidget *page)
 {
     page->setAttribute(Qt::WA_StyledBackground);

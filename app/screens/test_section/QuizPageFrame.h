@@ -29,6 +29,10 @@ public:
     // otherwise a ListeningTopBar playing the first of `audioLinks`; the pages below.
     static Built fill(QWidget *page, std::vector<Section> sections, int countdownSeconds, const QStringList &audioLinks);
 
+    // The `audioLinks` for a recording address as content gives it: none when it is
+    // absent, not text, blank or "nil".
+    static QStringList audioLinksFor(const core::Json &address);
+
     // The background every question page has, for a page that shows something else.
     static void paintBackground(QWidget *page);
 };
