@@ -47,8 +47,9 @@ FinishQuizTitleCollectionView::FinishQuizTitleCollectionView(std::vector<core::F
 
 QString FinishQuizTitleCollectionView::cardTitle(const core::FinishQuizModel &record)
 {
-    const QString number = record.id.size() > kIdPrefix ? record.id.mid(kIdPrefix) : record.id;
-    return number.isEmpty() ? QStringLiteral("Quiz") : QStringLiteral("Quiz ") + number;
+    // The number follows the prefix; an id too short to hold a prefix is shown whole.
+    const QString number = record.id.size() >= kIdPrefix ? record.id.mid(kIdPrefix) : record.id;
+    return QStringLiteral("Quiz ") + number;
 }
 
 QString FinishQuizTitleCollectionView::cardLine(const core::FinishQuizModel &record)

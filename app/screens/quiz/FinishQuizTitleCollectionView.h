@@ -16,8 +16,8 @@ class FinishQuizTitleCollectionView : public QuizCardGrid {
 public:
     explicit FinishQuizTitleCollectionView(std::vector<core::FinishQuizModel> records, QWidget *parent = nullptr);
 
-    // "Quiz " and the id from its twelfth character; an id of 11 characters or fewer
-    // is shown whole.
+    // "Quiz " and the id from its twelfth character (nothing for an id of exactly 11);
+    // an id shorter than 11 characters is shown whole.
     static QString cardTitle(const core::FinishQuizModel &record);
     // "จำนวนข้อถูก " and the number right in the first attempt; a record without an
     // attempt says it has no answers.

@@ -49,8 +49,10 @@ TEST(QuizCards, FinishedCardsReadTheNumberFromTheIdAndCountTheFirstAttempt)
         {R"({"id": "LCPart1Quiz12", "data": {"timestamp": [)" + attempt("[]") + "," + scored + "]}}", "Quiz 12",
          "จำนวนข้อถูก 0"},
         {R"({"id": "Quiz5", "data": {"timestamp": [)" + scored + "]}}", "Quiz Quiz5", "จำนวนข้อถูก 3"},
-        {R"({"id": "RCPart5Quiz", "data": {"timestamp": []}})", "Quiz RCPart5Quiz", "ไม่มีบันทึกคำตอบ"},
-        {R"({"id": "", "data": {"timestamp": []}})", "Quiz", "ไม่มีบันทึกคำตอบ"},
+        // Exactly the 11 characters of the prefix: nothing follows "Quiz ".
+        {R"({"id": "RCPart5Quiz", "data": {"timestamp": []}})", "Quiz ", "ไม่มีบันทึกคำตอบ"},
+        {R"({"id": "RCPart5Qui", "data": {"timestamp": []}})", "Quiz RCPart5Qui", "ไม่มีบันทึกคำตอบ"},
+        {R"({"id": "", "data": {"timestamp": []}})", "Quiz ", "ไม่มีบันทึกคำตอบ"},
     };
     for (const auto &c : cases) {
         const auto r = record(c.json);
