@@ -7,8 +7,10 @@
 #include "state/VocabMeaningProvider.h"
 #include "state/VocabQuizProvider.h"
 #include "ui/OverlayScreen.h"
+#include "ui/Spinner.h"
 #include "ui/Theme.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -22,7 +24,7 @@ state::VocabQuizProvider &quiz() { return state::Providers::get<state::VocabQuiz
 
 QuizDetailTwo::QuizDetailTwo(QWidget *parent)
     : QScrollArea(parent), m_word(ui::Theme::apply(new QLabel, ui::TextRole::DisplayLarge)),
-      m_meaning(new FirstMeaning(this))
+      m_spinner(new ui::Spinner(m_word)), m_meaning(new FirstMeaning(this))
 {
     setObjectName(QStringLiteral("QuizDetailTwo"));
     setWidgetResizable(true);
@@ -36,6 +38,12 @@ QuizDetailTwo::QuizDetailTwo(QWidget *parent)
     m_word->setObjectName(QStringLiteral("questionWord"));
     m_word->setAlignment(Qt::AlignCenter);
     m_word->setWordWrap(true);
+    // One line high while empty, so the spinner in its place does not move the choices.
+    m_word->setMinimumHeight(m_word->fontMetrics().height());
+    m_spinner->setObjectName(QStringLiteral("questionSpinner"));
+    auto *wordLayout = new QHBoxLayout(m_word);
+    wordLayout->setContentsMargins(0, 0, 0, 0);
+    wordLayout->addWidget(m_spinner, 0, Qt::AlignCenter);
     column->addWidget(m_word);
     column->addSpacing(ui::Spacing::xl);
     for (int i = 0; i < 3; ++i) {
@@ -50,6 +58,7 @@ QuizDetailTwo::QuizDetailTwo(QWidget *parent)
     connect(m_meaning, &FirstMeaning::arrived, this, [this](const std::optional<core::VocabMeaningModel> &meaning) {
         // The headword of the first meaning; the word itself when the reply has none.
         const std::optional<QString> entry = meaning ? meaning->entry : std::nullopt;
+        m_spinner->hide();
         m_word->setText(entry.value_or(m_meaning->word()));
         m_word->setAccessibleName(m_word->text());
     });
@@ -60,8 +69,11 @@ QuizDetailTwo::QuizDetailTwo(QWidget *parent)
 void QuizDetailTwo::refresh()
 {
     const QString word = quiz().answer.value_or(QString());
-    if (word != m_meaning->word())
+    if (word != m_meaning->word()) {
+        // A new word: the old one must not stand for it while its meaning comes.
         m_word->clear();
+        m_spinner->show();
+    }
     m_meaning->fetch(word);
     for (QuizChoice *choice : std::as_const(m_choices))
         choice->refresh();

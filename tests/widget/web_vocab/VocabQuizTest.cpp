@@ -10,6 +10,7 @@
 #include "screens/web_vocab/VocabQuizSummitBtn.h"
 #include "screens/web_vocab/WordListBottomBar.h"
 #include "ui/IconButton.h"
+#include "ui/Spinner.h"
 #include "ui/Theme.h"
 #include "ui/TopBar.h"
 
@@ -199,6 +200,26 @@ TEST_F(VocabQuiz, ASubmittedQuestionSurvivesClosingAndReopeningTheScreen)
     screen = openQuiz();
     EXPECT_NE(quiz().choices, unsubmitted);
     EXPECT_TRUE(screen->submitBar()->isVisible());
+}
+
+// While the meanings come, a spinner stands in the question word's place as in each choice.
+TEST_F(VocabQuiz, TheQuestionWordShowsASpinnerUntilItsMeaningComes)
+{
+    quiz().wordPool = manyWords(30);
+    server.setReply(kMeaningPath, ScriptedHttpServer::Reply::hang());
+    auto *screen = openQuiz();
+    auto *question = screen->question();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EVENTUALLY(server.received().size() >= 4);
+    EXPECT_TRUE(question->questionSpinner()->isVisible());
+    EXPECT_TRUE(question->questionWord()->text().isEmpty());
+    host->screenshot(QStringLiteral("vocab-quiz-waiting"));
+
+    server.setReply(kMeaningPath, ScriptedHttpServer::Reply::json(
+                                      R"([{"entry": "headword", "pos": "noun", "translation": "คำแปล"}])"));
+    server.closeConnections(); // the client asks again on a dropped connection
+    EXPECT_EVENTUALLY_EQ(question->questionWord()->text(), QStringLiteral("headword"));
+    EXPECT_FALSE(question->questionSpinner()->isVisible());
 }
 
 TEST_F(VocabQuiz, SubmitWithoutAPickMarksTheRightWordOnlyAndNoBoxIsBlue)
