@@ -4,24 +4,37 @@
 #include "VocabTitle.h"
 #include "core/PreferencesStore.h"
 #include "screens/common/CheckUserService.h"
-#include "ui/HomeCollectionView.h"
+#include "ui/CardButton.h"
 #include "ui/Navigator.h"
+#include "ui/ScrollColumn.h"
 #include "ui/Theme.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
 
 namespace quintavel::screens {
 
-WebVocabBody::WebVocabBody(QWidget *parent)
-    : QWidget(parent),
-      m_entries(new ui::HomeCollectionView({yourVocab, toeicVocab, oxfordVocab}, QStringLiteral("translate"),
-                                           ui::Colors::primary, [this](int index) { open(index); }, this))
+WebVocabBody::WebVocabBody(QWidget *parent) : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("WebVocabBody"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, ui::Spacing::l, 0, 0);
-    layout->addWidget(m_entries);
+    QVBoxLayout *column = ui::scrollColumn(this);
+    column->setSpacing(ui::Spacing::m);
+    const QStringList titles{yourVocab, toeicVocab, oxfordVocab};
+    for (int i = 0; i < titles.size(); ++i) {
+        auto *card = new ui::CardButton(titles.at(i));
+        card->setObjectName(QStringLiteral("vocabEntry"));
+        card->setMinimumHeight(entryHeight);
+        auto *title = ui::Theme::apply(new QLabel(titles.at(i), card), ui::TextRole::TitleLarge);
+        title->setObjectName(QStringLiteral("vocabEntryTitle"));
+        title->setAlignment(Qt::AlignCenter);
+        title->setWordWrap(true);
+        card->contentLayout()->addWidget(title);
+        connect(card, &QAbstractButton::clicked, this, [this, i] { open(i); });
+        column->addWidget(card);
+        m_entries << card;
+    }
+    column->addStretch(1);
 }
 
 QWidget *WebVocabBody::entryScreen(int index)

@@ -1,24 +1,27 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
-#include <QWidget>
+#include <QList>
+#include <QScrollArea>
 
-namespace quintavel::ui { class HomeCollectionView; }
+namespace quintavel::ui { class CardButton; }
 
 namespace quintavel::screens {
 
-// The three entries of the vocabulary area. An entry opens for a signed-in learner
+// The three entries of the vocabulary area, as large cards with their titles centred in
+// bold, one under the other (scrolling on a low window). An entry opens for a signed-in learner
 // only: with no stored user id it asks to sign in, and an id of 5 characters or fewer
 // (not a real sign-in) leaves the tap without effect.
-class WebVocabBody : public QWidget {
+class WebVocabBody : public QScrollArea {
     Q_OBJECT
 public:
     inline static const QString yourVocab = QStringLiteral("Your Vocab");
     inline static const QString toeicVocab = QStringLiteral("TOEIC Vocab");
     inline static const QString oxfordVocab = QStringLiteral("Oxford Vocab");
+    static constexpr int entryHeight = 120;
 
     explicit WebVocabBody(QWidget *parent = nullptr);
-    ui::HomeCollectionView *entries() const { return m_entries; }
+    QList<ui::CardButton *> entries() const { return m_entries; }
 
     // The screen entry `index` opens.
     static QWidget *entryScreen(int index);
@@ -26,7 +29,7 @@ public:
 private:
     QCoro::Task<void> open(int index);
 
-    ui::HomeCollectionView *m_entries;
+    QList<ui::CardButton *> m_entries;
 };
 
 } // namespace quintavel::screens
