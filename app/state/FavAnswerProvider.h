@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Fetched.h"
 #include "core/models/FavAnswerModel.h"
 
 #include <QCoro/QCoroTask>
@@ -22,6 +23,8 @@ public:
     // The groups of `part` in reply order. On success `favAnswers` holds them; on any
     // failure the result is empty and `favAnswers` keeps its value. Does not notify.
     QCoro::Task<QList<core::FavAnswerModel>> getAllFavAnswers(QString part);
+    // The same, telling a failed read from an empty one.
+    QCoro::Task<core::Fetched<QList<core::FavAnswerModel>>> fetchFavAnswers(QString part);
     // Lists `part` again, then notifies.
     QCoro::Task<void> refreshData(QString part);
 

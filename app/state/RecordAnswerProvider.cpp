@@ -58,6 +58,12 @@ QCoro::Task<QString> RecordAnswerProvider::saveAnswerToCloud(core::Json answers,
 
 QCoro::Task<QList<core::AnswerRecordModel>> RecordAnswerProvider::getAnswerFromCloud(QString part)
 {
+    auto fetched = co_await fetchAnswerRecords(std::move(part));
+    co_return fetched.items;
+}
+
+QCoro::Task<core::Fetched<QList<core::AnswerRecordModel>>> RecordAnswerProvider::fetchAnswerRecords(QString part)
+{
     core::Json arguments = core::Json::object();
     arguments["part"] = part.toStdString();
     auto response = co_await HttpJsonClient::post(Endpoint::getAnswer, std::move(arguments));
@@ -65,7 +71,7 @@ QCoro::Task<QList<core::AnswerRecordModel>> RecordAnswerProvider::getAnswerFromC
     // records of another test (or of this one before a delete) are never shown again.
     const QList<core::AnswerRecordModel> records = readAnswerRecords(response);
     answerRecords = records;
-    co_return records; // a copy: returning the member would move it out
+    co_return core::Fetched<QList<core::AnswerRecordModel>>{records, response.failed()};
 }
 
 QCoro::Task<QString> RecordAnswerProvider::deleteAnswerInCloud(QString part, QString timestamp)
@@ -78,16 +84,23 @@ QCoro::Task<QString> RecordAnswerProvider::deleteAnswerInCloud(QString part, QSt
 
 QCoro::Task<QList<core::FinishQuizModel>> RecordAnswerProvider::getQuizAnswerFromCloud(QString part)
 {
+    auto fetched = co_await fetchQuizAnswers(std::move(part));
+    co_return fetched.items;
+}
+
+QCoro::Task<core::Fetched<QList<core::FinishQuizModel>>> RecordAnswerProvider::fetchQuizAnswers(QString part)
+{
     core::Json arguments = core::Json::object();
     arguments["part"] = part.toStdString();
     auto response = co_await HttpJsonClient::post(Endpoint::getAllFinishedQuizzes, std::move(arguments));
+    core::Fetched<QList<core::FinishQuizModel>> fetched;
     const auto list = response.encryptedList();
-    if (!list)
-        co_return {};
-    QList<core::FinishQuizModel> records;
-    for (auto &record : core::decrypt_data::decryptAll(*list, &core::decrypt_data::decryptFinishQuizModel))
-        records.append(std::move(record));
-    co_return records;
+    if (list) {
+        for (auto &record : core::decrypt_data::decryptAll(*list, &core::decrypt_data::decryptFinishQuizModel))
+            fetched.items.append(std::move(record));
+    }
+    fetched.failed = response.failed();
+    co_return fetched;
 }
 
 const QStringList RecordAnswerProvider::ignoredRecordIds{QStringLiteral("Question 7 - Question 14"),
@@ -103,21 +116,25 @@ QString RecordAnswerProvider::sectionKey(const Section &section)
 
 QCoro::Task<QList<core::FinishQuizModel>> RecordAnswerProvider::getQuizFromTestCloud()
 {
+    auto fetched = co_await fetchQuizFromTestRecords();
+    co_return fetched.items;
+}
+
+QCoro::Task<core::Fetched<QList<core::FinishQuizModel>>> RecordAnswerProvider::fetchQuizFromTestRecords()
+{
     auto response = co_await HttpJsonClient::post(Endpoint::getAllQuizFromTest);
-    if (response.failed())
-        co_return {};
-    const auto body = response.array();
-    if (!body)
-        co_return {};
-    QList<core::FinishQuizModel> records;
-    try {
-        for (const auto &item : *body)
-            records.append(core::FinishQuizModel::fromJson(item));
-    } catch (const std::exception &e) {
-        response.fail(QString::fromUtf8(e.what()));
-        co_return {};
+    core::Fetched<QList<core::FinishQuizModel>> fetched;
+    if (const auto body = response.array()) {
+        try {
+            for (const auto &item : *body)
+                fetched.items.append(core::FinishQuizModel::fromJson(item));
+        } catch (const std::exception &e) {
+            response.fail(QString::fromUtf8(e.what()));
+            fetched.items.clear();
+        }
     }
-    co_return records;
+    fetched.failed = response.failed();
+    co_return fetched;
 }
 
 QCoro::Task<QString> RecordAnswerProvider::saveQuizFromTestToCloud(core::Json answers, QString quizTitle,
@@ -141,6 +158,13 @@ QCoro::Task<QString> RecordAnswerProvider::deleteQuizFromTestCloud(QString quizT
 QCoro::Task<std::vector<RecordAnswerProvider::Section>>
 RecordAnswerProvider::getTestFromQuizData(QString testLink, bool finished, core::TestPart part)
 {
+    auto fetched = co_await fetchTestFromQuizData(std::move(testLink), finished, part);
+    co_return fetched.items;
+}
+
+QCoro::Task<core::Fetched<std::vector<RecordAnswerProvider::Section>>>
+RecordAnswerProvider::fetchTestFromQuizData(QString testLink, bool finished, core::TestPart part)
+{
     // Awaited before the records: the test fetch writes the test id they are asked for.
     // One await per statement: GCC 12 mis-compiles co_await inside a conditional expression.
     std::vector<Section> sections;
@@ -148,8 +172,11 @@ RecordAnswerProvider::getTestFromQuizData(QString testLink, bool finished, core:
         sections = co_await services::GetReadingTest::getReadingTest(testLink);
     else
         sections = co_await services::GetListeningTest::getListeningTest(testLink);
+    // A test that came back without sections is one whose content could not be read.
+    const bool testFailed = sections.empty();
     quizFromTestRecords.clear();
-    QList<core::FinishQuizModel> records = co_await getQuizFromTestCloud();
+    auto fetchedRecords = co_await fetchQuizFromTestRecords();
+    QList<core::FinishQuizModel> records = fetchedRecords.items;
     records.removeIf([](const core::FinishQuizModel &record) { return ignoredRecordIds.contains(record.id); });
     quizFromTestRecords = records;
 
@@ -162,7 +189,7 @@ RecordAnswerProvider::getTestFromQuizData(QString testLink, bool finished, core:
         (finishedKeys.contains(sectionKey(section)) ? done : open).push_back(std::move(section));
     std::vector<Section> result = finished ? std::move(done) : std::move(open);
     quizFromTestSections = result;
-    co_return result;
+    co_return core::Fetched<std::vector<Section>>{result, finished ? fetchedRecords.failed : testFailed};
 }
 
 QCoro::Task<QString> RecordAnswerProvider::deleteQuizAnswerInCloud(QString part, QString quizId)

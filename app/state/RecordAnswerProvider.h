@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Fetched.h"
 #include "core/models/AnswerRecordModel.h"
 #include "core/models/FinishQuizModel.h"
 #include "core/TestPart.h"
@@ -45,17 +46,23 @@ public:
     // The records in reply order (also kept in answerRecords, without notifying);
     // empty on any failure (logged).
     QCoro::Task<QList<core::AnswerRecordModel>> getAnswerFromCloud(QString part);
+    // The same, telling a failed read from an empty one.
+    QCoro::Task<core::Fetched<QList<core::AnswerRecordModel>>> fetchAnswerRecords(QString part);
     // "success" or "fail" (logged).
     QCoro::Task<QString> deleteAnswerInCloud(QString part, QString timestamp);
     // The finished tests or quizzes of `part` with their attempts, in reply order; a record
     // that cannot be decrypted or read is left out; empty on any failure (logged).
     QCoro::Task<QList<core::FinishQuizModel>> getQuizAnswerFromCloud(QString part);
+    // The same, telling a failed read from an empty one.
+    QCoro::Task<core::Fetched<QList<core::FinishQuizModel>>> fetchQuizAnswers(QString part);
     // Deletes every attempt of quiz `quizId` in `part` (callers pass the label without
     // blanks). "success" once the server answered, "fail" on any failure (logged).
     QCoro::Task<QString> deleteQuizAnswerInCloud(QString part, QString quizId);
 
     // The section records of the stored test id, in reply order; empty on any failure (logged).
     QCoro::Task<QList<core::FinishQuizModel>> getQuizFromTestCloud();
+    // The same, telling a failed read from an empty one.
+    QCoro::Task<core::Fetched<QList<core::FinishQuizModel>>> fetchQuizFromTestRecords();
     // "success" once the server answered at all, "fail" on any failure (logged).
     QCoro::Task<QString> saveQuizFromTestToCloud(core::Json answers, QString quizTitle, core::Json scores,
                                                  core::Json timeUse);
@@ -69,6 +76,10 @@ public:
     // when a section has no questions; a failed fetch of the test gives no sections,
     // a failed fetch of the records leaves every section unfinished.
     QCoro::Task<std::vector<Section>> getTestFromQuizData(QString testLink, bool finished, core::TestPart part);
+    // The same, marked failed when the list that `finished` shows could not be read:
+    // the test's content for the unfinished sections, the records for the finished ones.
+    QCoro::Task<core::Fetched<std::vector<Section>>> fetchTestFromQuizData(QString testLink, bool finished,
+                                                                          core::TestPart part);
 
 signals:
     void changed();

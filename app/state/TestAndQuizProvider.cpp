@@ -100,9 +100,15 @@ std::optional<QString> TestAndQuizProvider::calculateScore(const nlohmann::order
 
 QCoro::Task<std::vector<core::FinishQuizModel>> TestAndQuizProvider::getFinishQuiz()
 {
-    const QList<core::FinishQuizModel> records =
-        co_await Providers::get<RecordAnswerProvider>().getQuizAnswerFromCloud(quizPart);
-    co_return std::vector<core::FinishQuizModel>(records.begin(), records.end());
+    auto fetched = co_await fetchFinishQuiz();
+    co_return fetched.items;
+}
+
+QCoro::Task<core::Fetched<std::vector<core::FinishQuizModel>>> TestAndQuizProvider::fetchFinishQuiz()
+{
+    const auto records = co_await Providers::get<RecordAnswerProvider>().fetchQuizAnswers(quizPart);
+    co_return core::Fetched<std::vector<core::FinishQuizModel>>{
+        std::vector<core::FinishQuizModel>(records.items.begin(), records.items.end()), records.failed};
 }
 
 QCoro::Task<std::vector<core::TitlePageDataModel>> TestAndQuizProvider::getQuizData()
@@ -110,10 +116,17 @@ QCoro::Task<std::vector<core::TitlePageDataModel>> TestAndQuizProvider::getQuizD
     const QString part = quizPart;
     quizTitles.clear();
     finishedQuizzes.clear();
+    finishedQuizzesFailed = false;
+    ++m_finishedReads;
+    emit finishedQuizzesChanged();
     // One after the other, finished quizzes first. The result is built from this run's
     // own replies, so a later run started meanwhile cannot mix into it.
-    const std::vector<core::FinishQuizModel> finished = co_await getFinishQuiz();
+    const auto fetched = co_await fetchFinishQuiz();
+    const std::vector<core::FinishQuizModel> &finished = fetched.items;
+    --m_finishedReads;
     finishedQuizzes = finished;
+    finishedQuizzesFailed = fetched.failed;
+    emit finishedQuizzesChanged();
     const std::vector<core::TitlePageDataModel> titles = co_await services::GetQuiz::getQuizTitle(part);
     quizTitles = titles;
 

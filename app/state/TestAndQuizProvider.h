@@ -4,6 +4,7 @@
 #include "core/TestPart.h"
 #include "core/TestStatus.h"
 #include "core/TestCache.h"
+#include "core/Fetched.h"
 #include "core/Ticker.h"
 #include "core/TimeText.h"
 #include "core/UserOnTimeReading.h"
@@ -57,6 +58,7 @@ public:
     std::vector<core::ActualTestTitleDataModel> currentTest;
     std::vector<core::TitlePageDataModel> quizTitles;   // quiz titles of quizPart
     std::vector<core::FinishQuizModel> finishedQuizzes; // finished quizzes of quizPart
+    bool finishedQuizzesFailed = false;                 // the last read of finishedQuizzes failed
     QString quizTitle;
     QString selectedPart;
     PageCursor pageController;
@@ -84,6 +86,10 @@ public:
     // sorted lack a number. Does not notify.
     QCoro::Task<std::vector<core::TitlePageDataModel>> getQuizData();
     QCoro::Task<std::vector<core::FinishQuizModel>> getFinishQuiz();
+    // The same, telling a failed read from an empty one.
+    QCoro::Task<core::Fetched<std::vector<core::FinishQuizModel>>> fetchFinishQuiz();
+    // A getQuizData run is reading finishedQuizzes: until it has, the list stands empty.
+    bool finishedQuizzesLoading() const { return m_finishedReads > 0; }
 
     // Main audio. Every operation is a no-op while there is no player.
     // A fresh player with its events followed; on a resumed test (isResume) it also seeks
@@ -99,10 +105,14 @@ public:
 
 signals:
     void changed();
+    // finishedQuizzes was emptied for a read, or a read has filled it.
+    void finishedQuizzesChanged();
 
 private:
     api::AudioPlayer *createPlayer();
     void releasePlayer();
+
+    int m_finishedReads = 0; // getQuizData runs whose finished-quiz read is under way
 };
 
 } // namespace quintavel::state

@@ -84,13 +84,21 @@ QCoro::Task<QList<core::VocabMeaningModel>> VocabMeaningProvider::getMeaning(QSt
 
 QCoro::Task<QList<core::VocabList>> VocabMeaningProvider::getSaveWord()
 {
+    auto fetched = co_await fetchSaveWords();
+    co_return fetched.items;
+}
+
+QCoro::Task<core::Fetched<QList<core::VocabList>>> VocabMeaningProvider::fetchSaveWords()
+{
     QPointer<VocabMeaningProvider> self(this);
     auto response = co_await HttpJsonClient::post(Endpoint::getSaveWord);
+    core::Fetched<QList<core::VocabList>> words;
     if (!self)
-        co_return {};
+        co_return words;
     readSavedWords(response, saveWords);
     // A copy on purpose: GCC 12 moves a member named in co_return, emptying the holder.
-    QList<core::VocabList> words = saveWords;
+    words.items = saveWords;
+    words.failed = response.failed();
     co_return words;
 }
 

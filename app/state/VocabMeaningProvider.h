@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Fetched.h"
 #include "core/models/VocabList.h"
 #include "core/models/VocabMeaningModel.h"
 #include "core/models/VocabSaveWordStatus.h"
@@ -26,6 +27,8 @@ public:
     QCoro::Task<QList<core::VocabMeaningModel>> getMeaning(QString word);
     // Fetches the saved words into `saveWords` and returns them.
     QCoro::Task<QList<core::VocabList>> getSaveWord();
+    // The same, telling a failed read from an empty one.
+    QCoro::Task<core::Fetched<QList<core::VocabList>>> fetchSaveWords();
     // Save or delete `word` for the stored user.
     QCoro::Task<QList<core::VocabSaveWordStatus>> saveWordCall();
     QCoro::Task<QList<core::VocabSaveWordStatus>> deleteWordCall();

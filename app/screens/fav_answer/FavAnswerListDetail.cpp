@@ -5,6 +5,7 @@
 #include "state/FavAnswerProvider.h"
 #include "state/Providers.h"
 #include "ui/FutureView.h"
+#include "ui/LoadFailedLine.h"
 #include "ui/Navigator.h"
 
 #include <QVBoxLayout>
@@ -26,7 +27,10 @@ FavAnswerListDetail::FavAnswerListDetail(const QString &part, QWidget *parent)
 void FavAnswerListDetail::load()
 {
     auto &favourites = state::Providers::get<state::FavAnswerProvider>();
-    m_view->watch(favourites.getAllFavAnswers(m_part), [this](QList<core::FavAnswerModel> groups) -> QWidget * {
+    m_view->watch(favourites.fetchFavAnswers(m_part), [this](core::Fetched<QList<core::FavAnswerModel>> fetched) -> QWidget * {
+        if (fetched.failedEmpty())
+            return ui::loadFailedLine();
+        const QList<core::FavAnswerModel> &groups = fetched.items;
         if (groups.isEmpty())
             return fav_cards::neutralLine(QStringLiteral("ยังไม่มีคำตอบที่บันทึกไว้ในหมวดนี้"));
         QStringList names;

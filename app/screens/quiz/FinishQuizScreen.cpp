@@ -3,15 +3,33 @@
 #include "screens/quiz/FinishQuizTitleCollectionView.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
+#include "ui/FutureView.h"
+#include "ui/LoadFailedLine.h"
 #include "ui/TopBar.h"
 
 namespace quintavel::screens {
 
-FinishQuizScreen::FinishQuizScreen(QWidget *parent) : ui::PlainScreen(QStringLiteral("ควิซที่ทำแล้ว"), nullptr, parent)
+FinishQuizScreen::FinishQuizScreen(QWidget *parent)
+    : ui::PlainScreen(QStringLiteral("ควิซที่ทำแล้ว"), nullptr, parent), m_view(new ui::FutureView)
 {
     setObjectName("FinishQuizScreen");
     topBar()->setCloseIcon("close-circle");
-    setBody(new FinishQuizTitleCollectionView(state::Providers::get<state::TestAndQuizProvider>().finishedQuizzes));
+    m_view->setObjectName(QStringLiteral("finishedQuizLoader"));
+    setBody(m_view);
+    connect(&state::Providers::get<state::TestAndQuizProvider>(), &state::TestAndQuizProvider::finishedQuizzesChanged,
+            this, &FinishQuizScreen::follow);
+    follow();
+}
+
+void FinishQuizScreen::follow()
+{
+    const auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    if (test.finishedQuizzesLoading())
+        m_view->showWaiting();
+    else if (test.finishedQuizzesFailed && test.finishedQuizzes.empty())
+        m_view->showContent(ui::loadFailedLine());
+    else
+        m_view->showContent(new FinishQuizTitleCollectionView(test.finishedQuizzes));
 }
 
 } // namespace quintavel::screens

@@ -4,6 +4,7 @@
 #include "state/Providers.h"
 #include "state/RecordAnswerProvider.h"
 #include "state/TestAndQuizProvider.h"
+#include "ui/LoadFailedLine.h"
 
 namespace quintavel::screens {
 
@@ -21,11 +22,14 @@ void GetTestDataFuture::load()
     auto &records = state::Providers::get<state::RecordAnswerProvider>();
     const auto part = state::Providers::get<state::TestAndQuizProvider>().testPart;
     const bool finished = m_finishedMode;
-    watch(records.getTestFromQuizData(m_entry.detailsLink.value_or(QString()), finished, part),
-          [&records, finished](std::vector<state::RecordAnswerProvider::Section> sections) -> QWidget * {
+    watch(records.fetchTestFromQuizData(m_entry.detailsLink.value_or(QString()), finished, part),
+          [&records, finished](core::Fetched<std::vector<state::RecordAnswerProvider::Section>> fetched) -> QWidget * {
+              // Nothing to show because nothing arrived: not "all done", not "none yet".
+              if (fetched.failedEmpty())
+                  return ui::loadFailedLine();
               // The cards are built from this fetch's own results: a later fetch may already
               // be under way and rewrite the holder's lists.
-              return new QuizFromTestCollectionView(std::move(sections), records.quizFromTestRecords, finished);
+              return new QuizFromTestCollectionView(std::move(fetched.items), records.quizFromTestRecords, finished);
           });
 }
 

@@ -7,7 +7,8 @@ namespace quintavel::screens {
 
 // The card grid of a test taken section by section, fetched again (the test, then its
 // section records) whenever the answer records report a change: a spinner while waiting,
-// the error view when the test has a section without questions.
+// the error view when the test has a section without questions, the failed-read line when
+// the list to show could not be read.
 class GetTestDataFuture : public ui::FutureView {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "state/Providers.h"
 #include "state/RecordAnswerProvider.h"
 #include "ui/FutureView.h"
+#include "ui/LoadFailedLine.h"
 #include "ui/TopBar.h"
 
 namespace quintavel::screens {
@@ -23,9 +24,11 @@ TestRecord::TestRecord(const core::ActualTestTitleDataModel &entry, QWidget *par
 void TestRecord::load()
 {
     auto &records = state::Providers::get<state::RecordAnswerProvider>();
-    m_view->watch(records.getAnswerFromCloud(m_entry.rcOrLCID.value_or(QString())),
-                  [entry = m_entry](QList<core::AnswerRecordModel> list) -> QWidget * {
-                      return new TestRecordCollectionView(entry, std::move(list));
+    m_view->watch(records.fetchAnswerRecords(m_entry.rcOrLCID.value_or(QString())),
+                  [entry = m_entry](core::Fetched<QList<core::AnswerRecordModel>> fetched) -> QWidget * {
+                      if (fetched.failedEmpty())
+                          return ui::loadFailedLine();
+                      return new TestRecordCollectionView(entry, std::move(fetched.items));
                   });
 }
 

@@ -8,6 +8,7 @@
 #include "state/Providers.h"
 #include "state/VocabMeaningProvider.h"
 #include "ui/FutureView.h"
+#include "ui/LoadFailedLine.h"
 #include "ui/TopBar.h"
 
 #include <QUrl>
@@ -27,10 +28,12 @@ SaveWordScreen::SaveWordScreen(QWidget *parent)
 
 void SaveWordScreen::refresh()
 {
-    m_words->watch(state::Providers::get<state::VocabMeaningProvider>().getSaveWord(),
-                   [](QList<core::VocabList> words) {
+    m_words->watch(state::Providers::get<state::VocabMeaningProvider>().fetchSaveWords(),
+                   [](core::Fetched<QList<core::VocabList>> fetched) -> QWidget * {
+                       if (fetched.failedEmpty())
+                           return ui::loadFailedLine();
                        const core::VocabTitleModel list{QString(), QString(), WordListDetailTwo::savedWordsTitle};
-                       return wordListPage(list, words, true, [] { openPdf(); });
+                       return wordListPage(list, fetched.items, true, [] { openPdf(); });
                    });
 }
 

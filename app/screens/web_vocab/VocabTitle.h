@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Fetched.h"
 #include "core/models/VocabTitleModel.h"
 #include "services/http/Endpoints.h"
 #include "ui/PlainScreen.h"
@@ -23,6 +24,8 @@ public:
     // The lists of a catalogue; an empty list (and one log line) when the request fails
     // or any list in the reply is malformed.
     static QCoro::Task<QList<core::VocabTitleModel>> readJson(services::Endpoint catalogue);
+    // The same, telling a failed read from an empty one.
+    static QCoro::Task<core::Fetched<QList<core::VocabTitleModel>>> fetchLists(services::Endpoint catalogue);
 
 private:
     ui::FutureView *m_lists;

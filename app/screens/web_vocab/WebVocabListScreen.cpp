@@ -5,6 +5,7 @@
 #include "services/browser/UrlLauncher.h"
 #include "services/http/HttpJsonClient.h"
 #include "ui/FutureView.h"
+#include "ui/LoadFailedLine.h"
 #include "ui/TopBar.h"
 
 #include <exception>
@@ -29,7 +30,10 @@ WebVocabListScreen::WebVocabListScreen(const core::VocabTitleModel &list, QWidge
     setObjectName(QStringLiteral("WebVocabListScreen"));
     topBar()->setCloseIcon(QStringLiteral("close-circle"));
     setBody(m_words);
-    m_words->watch(readJson(list.name), [list](QList<core::VocabList> words) {
+    m_words->watch(fetchWords(list.name), [list](core::Fetched<QList<core::VocabList>> fetched) -> QWidget * {
+        if (fetched.failedEmpty())
+            return ui::loadFailedLine();
+        const QList<core::VocabList> &words = fetched.items;
         std::function<void()> openPdf;
         if (hasPdf(list.title))
             openPdf = [] { services::UrlLauncher::launch(core::Settings::current().vocabPdfPage); };
@@ -45,22 +49,30 @@ bool WebVocabListScreen::hasPdf(const QString &listTitle)
 
 QCoro::Task<QList<core::VocabList>> WebVocabListScreen::readJson(QString name)
 {
+    auto fetched = co_await fetchWords(std::move(name));
+    co_return fetched.items;
+}
+
+QCoro::Task<core::Fetched<QList<core::VocabList>>> WebVocabListScreen::fetchWords(QString name)
+{
     auto response = co_await services::HttpJsonClient::post(services::Endpoint::getVocab, nameArgument(name));
-    QList<core::VocabList> words;
+    core::Fetched<QList<core::VocabList>> words;
     const auto reply = response.array();
-    if (!reply)
-        co_return words;
-    if (reply->empty() || !(*reply)[0].is_object() || !(*reply)[0].contains("data") || !(*reply)[0]["data"].is_array()) {
-        response.fail(QStringLiteral("the word list reply has no data list"));
-        co_return words;
+    if (reply) {
+        if (reply->empty() || !(*reply)[0].is_object() || !(*reply)[0].contains("data")
+            || !(*reply)[0]["data"].is_array()) {
+            response.fail(QStringLiteral("the word list reply has no data list"));
+        } else {
+            try {
+                for (const auto &item : (*reply)[0]["data"])
+                    words.items << core::VocabList::fromJson(item);
+            } catch (const std::exception &error) {
+                response.fail(QString::fromUtf8(error.what()));
+                words.items.clear();
+            }
+        }
     }
-    try {
-        for (const auto &item : (*reply)[0]["data"])
-            words << core::VocabList::fromJson(item);
-    } catch (const std::exception &error) {
-        response.fail(QString::fromUtf8(error.what()));
-        words.clear();
-    }
+    words.failed = response.failed();
     co_return words;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Fetched.h"
 #include "core/models/VocabList.h"
 #include "core/models/VocabTitleModel.h"
 #include "ui/PlainScreen.h"
@@ -22,6 +23,8 @@ public:
     // The words of the list named `name`; an empty list (and one log line) when the
     // request fails or any word in the reply is malformed.
     static QCoro::Task<QList<core::VocabList>> readJson(QString name);
+    // The same, telling a failed read from an empty one.
+    static QCoro::Task<core::Fetched<QList<core::VocabList>>> fetchWords(QString name);
 
     // Lists that have no printable page: the premium list, the Oxford lists, the list of
     // all words and the lists of selected words.

@@ -5,7 +5,8 @@
 //
 // To add a screen: one row in fetchingScreens() with the path its request goes to, how
 // to open it and what its real content looks like (and, for a fetch that a press on the
-// screen starts, that press and when it has settled).
+// screen starts, that press and when it has settled; for a list with a line saying it is
+// empty, that line, which a failed read must not show).
 #include "DevServerFixture.h"
 #include "FakeAudioPlayer.h"
 #include "FakeTextToSpeech.h"
@@ -25,6 +26,7 @@
 #include "screens/course/VdoScreen.h"
 #include "screens/fav_answer/FavAnswerList.h"
 #include "screens/quiz_from_test/QuizFromTestScreen.h"
+#include "screens/quiz/FinishQuizScreen.h"
 #include "screens/quiz/QuizTitleList.h"
 #include "screens/test/TestRecord.h"
 #include "screens/test/TestRecordCollectionView.h"
@@ -40,6 +42,7 @@
 #include "services/http/Endpoints.h"
 #include "services/http/HttpJsonClient.h"
 #include "services/login/SaveUserSession.h"
+#include "services/quiz/GetQuiz.h"
 #include "services/test/GetReadingTest.h"
 #include "services/test/TestTitle.h"
 #include "state/Providers.h"
@@ -53,6 +56,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -75,6 +79,9 @@ struct FetchingScreen {
     // when that fetch has settled. Without them the screen's own fetches are watched.
     std::function<bool(QWidget *)> press = nullptr;
     std::function<bool(QWidget *)> pressSettled = nullptr;
+    // A list that says when it is empty: the object name of that line, which a failed
+    // read must never show (it shows the failed-read line in its place).
+    const char *emptyLine = nullptr;
 };
 
 state::TestAndQuizProvider &testState() { return state::Providers::get<state::TestAndQuizProvider>(); }
@@ -132,6 +139,30 @@ bool lessonSettled(QWidget *screen)
     return lessons && !lessons->isLoading();
 }
 
+// The flag of a part's quiz list, pressed as soon as the list has begun to read.
+bool pressFinishedFlag(QWidget *screen)
+{
+    auto *flag = screen->findChild<QToolButton *>(QStringLiteral("finishedQuizzes"));
+    auto *list = screen->findChild<ui::FutureView *>(QStringLiteral("quizTitleLoader"));
+    if (!flag || !list
+        || !QTest::qWaitFor([&] { return list->state() != ui::FutureView::State::Idle; }, 30000))
+        return false;
+    QTest::mouseClick(flag, Qt::LeftButton);
+    return true;
+}
+
+screens::FinishQuizScreen *finishedScreen(QWidget *screen)
+{
+    auto *navigator = ui::Navigator::of(screen);
+    return navigator ? qobject_cast<screens::FinishQuizScreen *>(navigator->top()) : nullptr;
+}
+
+bool finishedSettled(QWidget *screen)
+{
+    auto *finished = finishedScreen(screen);
+    return finished && finished->view()->state() == ui::FutureView::State::Content;
+}
+
 bool lessonOpen(QWidget *screen)
 {
     auto *navigator = ui::Navigator::of(screen);
@@ -146,6 +177,20 @@ protected:
         ASSERT_TRUE(support::DevServerFixture::start(*server));
         ASSERT_TRUE(support::DevServerFixture::signIn("fault-learner-01", "Somchai", "http://127.0.0.1/p.png"));
 
+        // One finished quiz of Part 5, saved under the quiz's id, which fetching it stores.
+        state::RecordAnswerProvider records;
+        const core::Json answers = core::Json::parse(R"([{"title":"Question 1","choiceIndex":2}])");
+        const core::Json scores = core::Json::parse(R"([{"title":"Question 1","score":1}])");
+        const core::Json timeUse = core::Json::parse(
+            R"({"timeUse":"00:10:00","userOnTime":"UserOnTimeReading.notTimer","expectedTime":"01:15:00"})");
+        const auto quizzes = QCoro::waitFor(services::GetQuiz::getQuizTitle(QStringLiteral("Part 5")));
+        ASSERT_FALSE(quizzes.empty());
+        ASSERT_FALSE(QCoro::waitFor(services::GetQuiz::getQuiz(quizzes.front().quizLink.value_or(QString()),
+                                                              core::TestPart::reading))
+                         .empty());
+        ASSERT_EQ(QCoro::waitFor(records.saveAnswerToCloud(answers, QStringLiteral("Part5"), scores, timeUse)),
+                  QStringLiteral("success"));
+
         const auto reading = QCoro::waitFor(services::TestTitle::getTestTitle(QStringLiteral("Reading")));
         ASSERT_FALSE(reading.empty());
         readingEntry = new core::ActualTestTitleDataModel(reading.front());
@@ -153,11 +198,6 @@ protected:
         // on its own and one favourite are saved.
         const auto sections = QCoro::waitFor(services::GetReadingTest::getReadingTest(*readingEntry->detailsLink));
         ASSERT_FALSE(sections.empty());
-        state::RecordAnswerProvider records;
-        const core::Json answers = core::Json::parse(R"([{"title":"Question 1","choiceIndex":2}])");
-        const core::Json scores = core::Json::parse(R"([{"title":"Question 1","score":1}])");
-        const core::Json timeUse = core::Json::parse(
-            R"({"timeUse":"00:10:00","userOnTime":"UserOnTimeReading.notTimer","expectedTime":"01:15:00"})");
         ASSERT_EQ(QCoro::waitFor(records.saveAnswerToCloud(answers, readingEntry->rcOrLCID.value_or(QString()), scores,
                                                            timeUse)),
                   QStringLiteral("success"));
@@ -218,10 +258,19 @@ protected:
              [entry] { return new screens::TestRecord(entry); },
              [](QWidget *s) {
                  return s->findChild<screens::TestRecordCollectionView *>() != nullptr && !showsLabel(s, "noRecords");
-             }},
+             },
+             nullptr, nullptr, "noRecords"},
             // The part's finished quizzes, then its titles: both requests fail alike.
             {QStringLiteral("quiz list"), QStringLiteral("/v2/test-and-quiz/*"),
              [] { return new screens::QuizTitleList(QStringLiteral("Part 5")); }, showsCards},
+            // The flag pressed while the part's list reads its finished quizzes.
+            {QStringLiteral("finished quizzes"), QStringLiteral("/v2/test-and-quiz/user/answer-and-score/get-all"),
+             [] { return new screens::QuizTitleList(QStringLiteral("Part 5")); },
+             [](QWidget *s) {
+                 auto *finished = finishedScreen(s);
+                 return finished && showsNamed(finished, "finishedQuizCard");
+             },
+             pressFinishedFlag, finishedSettled, "emptyGrid"},
             {QStringLiteral("meanings"), QStringLiteral("/api/app/get-meaning"),
              [] {
                  state::Providers::get<state::VocabMeaningProvider>().word = QStringLiteral("agenda");
@@ -229,20 +278,21 @@ protected:
              },
              [](QWidget *s) { return !s->findChildren<screens::TranslationCell *>().isEmpty(); }},
             {QStringLiteral("saved answers"), QStringLiteral("/v2/test-and-quiz/user/fav-answer/get-all"),
-             [] { return new screens::FavAnswerList(QStringLiteral("Reading")); }, showsCards},
+             [] { return new screens::FavAnswerList(QStringLiteral("Reading")); }, showsCards, nullptr, nullptr,
+             "favNeutralText"},
             {QStringLiteral("finished sections"),
              QStringLiteral("/v2/test-and-quiz/user/answer-and-score/get-all-quiz-from-test"),
              [entry] {
                  testState().testPart = core::TestPart::reading;
                  return new screens::QuizFromTestScreen(entry, true);
              },
-             showsCards},
+             showsCards, nullptr, nullptr, "noQuizzes"},
             {QStringLiteral("quiz-from-test grid"), QStringLiteral("/v2/test-and-quiz/test/reading-test/*"),
              [entry] {
                  testState().testPart = core::TestPart::reading;
                  return new screens::QuizFromTestScreen(entry, false);
              },
-             showsCards},
+             showsCards, nullptr, nullptr, "noQuizzes"},
             {QStringLiteral("analytics"), QStringLiteral("/v2/test-and-quiz/user/answer-and-score/get-all"),
              [] { return new screens::AnalyticPage; },
              [](QWidget *s) {
@@ -257,13 +307,13 @@ protected:
              lessonSettled},
             {QStringLiteral("vocabulary lists"), QStringLiteral("/api/app/toeic-vocab"),
              [] { return new screens::VocabTitle(services::Endpoint::toeicVocab, QStringLiteral("TOEIC Vocab")); },
-             [](QWidget *s) { return showsNamed(s, "vocabListCard"); }},
+             [](QWidget *s) { return showsNamed(s, "vocabListCard"); }, nullptr, nullptr, "emptyLists"},
             {QStringLiteral("word list"), QStringLiteral("/api/app/get-vocab"),
              [] {
                  return new screens::WebVocabListScreen(
                      {QString(), QStringLiteral("toeic-office"), QStringLiteral("คำศัพท์ TOEIC: ในที่ทำงาน")});
              },
-             [](QWidget *s) { return showsNamed(s, "wordCard"); }},
+             [](QWidget *s) { return showsNamed(s, "wordCard"); }, nullptr, nullptr, "emptyWords"},
         };
     }
 
@@ -317,6 +367,10 @@ TEST_F(FaultMatrix, EveryFetchingScreenSettlesUnderEveryFaultAndRecoversWhenItCl
                 outcome = QStringLiteral("still waiting");
             } else if (screen.showsContent(page)) {
                 outcome = QStringLiteral("content from a failed reply");
+            } else if (QWidget *shown = host.navigator()->top(); screen.emptyLine && showsNamed(shown, screen.emptyLine)) {
+                outcome = QStringLiteral("a failed read shown as an empty list");
+            } else if (screen.emptyLine && !showsNamed(shown, "loadFailed")) {
+                outcome = QStringLiteral("no failed-read line");
             }
             host.screenshot(QStringLiteral("fault-%1-%2").arg(screen.name, mode).replace(QRegularExpression("[ :]"), "-"));
             closeAll(host);

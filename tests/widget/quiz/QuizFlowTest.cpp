@@ -292,6 +292,47 @@ TEST_F(QuizFlow, AReadingQuizIsTakenLeavesTheListIsReviewedAndDeleted)
     EXPECT_TRUE(finishedOnServer(QStringLiteral("Part5")).isEmpty());
 }
 
+// The flag pressed while the list reads the part again: the finished quizzes show once
+// that read has come, and a read that failed says so rather than "none yet".
+TEST_F(QuizFlow, TheFinishedQuizzesFollowTheListsRead)
+{
+    auto *list = openPart(QStringLiteral("Part 6"));
+    ASSERT_NE(list, nullptr);
+    auto *page = openQuiz(list, 0, QStringLiteral("ทำควิซ"));
+    ASSERT_NE(page, nullptr);
+    answerTwo(page);
+    submitAndClose(page);
+    ASSERT_EQ(waitForTop<screens::QuizTitleList>(), list);
+    EXPECT_EVENTUALLY_EQ_WITHIN(listed(list).size(), 2, 10000);
+
+    const QString finishedPath = QStringLiteral("/v2/test-and-quiz/user/answer-and-score/get-all");
+    auto *loader = list->findChild<ui::FutureView *>(QStringLiteral("quizTitleLoader"));
+    const auto pressFlagWhileReading = [&]() -> screens::FinishQuizScreen * {
+        test().notifyListeners(); // the list reads the part again
+        EXPECT_TRUE(QTest::qWaitFor([&] { return loader->state() == ui::FutureView::State::Waiting; }, 5000));
+        QTest::mouseClick(list->findChild<QToolButton *>(QStringLiteral("finishedQuizzes")), Qt::LeftButton);
+        return waitForTop<screens::FinishQuizScreen>();
+    };
+
+    ASSERT_TRUE(server->setFault(finishedPath, QStringLiteral("slow")));
+    auto *finished = pressFlagWhileReading();
+    ASSERT_NE(finished, nullptr);
+    EXPECT_EVENTUALLY_WITHIN(finished->findChildren<ui::CardButton *>(QStringLiteral("finishedQuizCard")).size() == 1,
+                             15000);
+    host->navigator()->pop();
+    ASSERT_EQ(waitForTop<screens::QuizTitleList>(), list);
+    EXPECT_EVENTUALLY_WITHIN(loader->state() == ui::FutureView::State::Content, 15000);
+
+    ASSERT_TRUE(server->setFault(finishedPath, QStringLiteral("status:500")));
+    finished = pressFlagWhileReading();
+    ASSERT_NE(finished, nullptr);
+    EXPECT_EVENTUALLY_WITHIN(finished->findChild<QLabel *>(QStringLiteral("loadFailed")) != nullptr, 10000);
+    auto *none = finished->findChild<QLabel *>(QStringLiteral("emptyGrid"));
+    EXPECT_TRUE(none == nullptr || !none->isVisible());
+    host->screenshot(QStringLiteral("quiz-finished-failed"));
+    ASSERT_TRUE(server->clearFaults());
+}
+
 TEST_F(QuizFlow, AListeningQuizPlaysItsRecordingAndIsSavedUnderItsPart)
 {
     auto *list = openPart(QStringLiteral("Part 4"));

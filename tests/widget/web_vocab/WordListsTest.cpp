@@ -13,7 +13,7 @@
 #include "screens/web_vocab/WebVocabScreen.h"
 #include "screens/web_vocab/WordListBottomBar.h"
 #include "screens/web_vocab/WordListDetailTwo.h"
-#include "ui/HomeCollectionView.h"
+#include "ui/CardButton.h"
 #include "ui/IconButton.h"
 #include "ui/NetworkImage.h"
 #include "ui/TopBar.h"
@@ -99,11 +99,18 @@ TEST_F(WordLists, AnEntryOpensOnlyForAStoredIdOfMoreThanFiveCharacters)
         auto *screen = new screens::WebVocabScreen;
         host->push(screen);
         EXPECT_EQ(screen->topBar()->title(), QStringLiteral("คำศัพท์จากข้อสอบ"));
-        auto cards = screen->findChild<screens::WebVocabBody *>()->entries()->cards();
+        auto cards = screen->findChild<screens::WebVocabBody *>()->entries();
         ASSERT_EQ(cards.size(), 3);
         const QStringList titles{"Your Vocab", "TOEIC Vocab", "Oxford Vocab"};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(cards[i]->accessibleName(), titles[i]);
+            // A large card whose only content is its title, centred and bold.
+            EXPECT_GE(cards[i]->height(), screens::WebVocabBody::entryHeight);
+            const auto labels = cards[i]->findChildren<QLabel *>();
+            ASSERT_EQ(labels.size(), 1);
+            EXPECT_EQ(labels[0]->text(), titles[i]);
+            EXPECT_EQ(labels[0]->alignment(), Qt::AlignCenter);
+            EXPECT_TRUE(labels[0]->font().bold());
             server.clearReceived();
             cards[i]->click();
             QTest::qWait(200); // the store is read before anything opens
@@ -196,7 +203,9 @@ TEST_F(WordLists, TheCatalogueShowsItsListsInReplyOrderWithTheirPictures)
     EXPECT_EQ(server.received().last().body, QByteArray(R"({"request":{"id":"user-123456","name":"toeic-office"}})"));
 }
 
-TEST_F(WordLists, AMalformedCatalogueOrWordListShowsNothingAndLogsOnce)
+// A reply that cannot be read is a failed read: the failed-read line, never "no lists"
+// or "no words" as if the list were truly empty.
+TEST_F(WordLists, AMalformedCatalogueOrWordListShowsTheFailedReadLineAndLogsOnce)
 {
     const struct {
         QByteArray path;
@@ -221,12 +230,14 @@ TEST_F(WordLists, AMalformedCatalogueOrWordListShowsNothingAndLogsOnce)
             host->push(screen);
             ASSERT_TRUE(contentOf(screen->lists()));
             EXPECT_TRUE(screen->findChildren<QAbstractButton *>(QStringLiteral("vocabListCard")).isEmpty()) << c.reply.constData();
-            EXPECT_NE(screen->findChild<QLabel *>(QStringLiteral("emptyLists")), nullptr);
+            EXPECT_EQ(screen->findChild<QLabel *>(QStringLiteral("emptyLists")), nullptr);
+            EXPECT_NE(screen->findChild<QLabel *>(QStringLiteral("loadFailed")), nullptr);
             shown = screen;
         } else {
             auto *screen = openList(QStringLiteral("คำศัพท์ TOEIC: ในที่ทำงาน"));
             EXPECT_TRUE(screen->findChildren<QAbstractButton *>(QStringLiteral("wordCard")).isEmpty()) << c.reply.constData();
-            EXPECT_NE(screen->findChild<QLabel *>(QStringLiteral("emptyWords")), nullptr);
+            EXPECT_EQ(screen->findChild<QLabel *>(QStringLiteral("emptyWords")), nullptr);
+            EXPECT_NE(screen->findChild<QLabel *>(QStringLiteral("loadFailed")), nullptr);
             shown = screen;
         }
         const QStringList errors = log.filter(QStringLiteral("HttpJsonClient error"));
