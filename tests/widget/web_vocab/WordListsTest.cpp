@@ -245,6 +245,15 @@ TEST_F(WordLists, AMalformedCatalogueOrWordListShowsTheFailedReadLineAndLogsOnce
         EXPECT_EQ(host->navigator()->top(), shown);
         host->navigator()->pop();
     }
+
+    // The saved words, read for the first time, likewise.
+    server.setReply(kSavedWordsPath, ScriptedHttpServer::Reply::json(R"({"error": "down"})", 500));
+    auto *saved = new screens::SaveWordScreen;
+    host->push(saved);
+    ASSERT_TRUE(contentOf(saved->words()));
+    EXPECT_EQ(saved->findChild<QLabel *>(QStringLiteral("emptyWords")), nullptr);
+    EXPECT_NE(saved->findChild<QLabel *>(QStringLiteral("loadFailed")), nullptr);
+    host->screenshot(QStringLiteral("saved-words-failed"));
 }
 
 TEST_F(WordLists, TheBarLeavesOutPdfForListsWithoutAPrintablePage)
