@@ -86,10 +86,16 @@ void ProfileImage::showID()
     QPointer<QWidget> context(window());
     const QString userId = m_userId;
     dialog->addAction(QStringLiteral("คัดลอก"), [context, userId] {
-        if (auto *clipboard = core::Environment::service<api::Clipboard>(api::services::kClipboard))
+        // Said copied only when the clipboard holds the id: a system without a clipboard
+        // service (or one that refused the text) gets a plain "not copied".
+        auto *clipboard = core::Environment::service<api::Clipboard>(api::services::kClipboard);
+        if (clipboard)
             clipboard->setText(userId);
-        if (context)
-            ui::MessageBar::show(context, QStringLiteral("Copied to Clipboard"));
+        const bool copied = clipboard && clipboard->text() == userId;
+        if (context) {
+            ui::MessageBar::show(context, copied ? QStringLiteral("Copied to Clipboard")
+                                                 : QStringLiteral("คัดลอกไม่สำเร็จ"));
+        }
     });
     dialog->open();
 }

@@ -170,6 +170,23 @@ TEST_F(Profile, TheIdDialogCopiesExactlyTheStoredIdAndCloses)
     host->screenshot(QStringLiteral("profile"));
 }
 
+// Without a clipboard service (a host that registered none) nothing is copied, and the
+// learner is not told otherwise.
+TEST_F(Profile, WithoutAClipboardTheCopySaysItDidNotCopy)
+{
+    support::TestEnvironment::services().publish(QString::fromLatin1(api::services::kClipboard), nullptr);
+    auto *card = openProfile();
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(card->showIdButton(), Qt::LeftButton);
+    auto *d = dialog("userIdDialog");
+    ASSERT_NE(d, nullptr);
+    QTest::mouseClick(action(d, QStringLiteral("คัดลอก")), Qt::LeftButton);
+    EXPECT_EVENTUALLY(dialog("userIdDialog") == nullptr);
+    auto *bar = ui::MessageBar::current(host->window());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text(), QStringLiteral("คัดลอกไม่สำเร็จ"));
+}
+
 TEST_F(Profile, OptionsEntriesRunTheirActionsInOrder)
 {
     auto *page = openOptions();
