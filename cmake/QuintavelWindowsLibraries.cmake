@@ -13,7 +13,8 @@ set(QUINTAVEL_ENGINE_FUNCTIONS
   QuintavelGetDpiForMonitor QuintavelResyncOutputStreams
   QuintavelViewControllerDestroy QuintavelEngineDestroy)
 
-# <library name>:<registration function>, in the order the host registers them.
+# <library name>:<registration function>, in the order the host registers them (the
+# clipboard and the credential store come after the nine of the original list).
 set(QUINTAVEL_PLUGIN_LIBRARIES
   audio_player_plugin:QuintavelAudioPlayerPluginRegister
   text_to_speech_plugin:QuintavelTextToSpeechPluginRegister
@@ -23,7 +24,9 @@ set(QUINTAVEL_PLUGIN_LIBRARIES
   screen_info_plugin:QuintavelScreenInfoPluginRegister
   url_opener_plugin:QuintavelUrlOpenerPluginRegister
   window_manager_plugin:QuintavelWindowManagerPluginRegister
-  taskbar_plugin:QuintavelTaskbarPluginRegister)
+  taskbar_plugin:QuintavelTaskbarPluginRegister
+  clipboard_plugin:QuintavelClipboardPluginRegister
+  secret_store_plugin:QuintavelSecretStorePluginRegister)
 
 # quintavel_import_library(<target> <dll name> <function>...): an IMPORTED target for an
 # import library made with dlltool from a module definition.

@@ -52,11 +52,25 @@ struct QuintavelViewController {
 
 namespace {
 
-// Relative paths are resolved against the executable's folder, as the host expects.
+// A host without Qt makes no application object: the engine makes the widget
+// application itself, once, and keeps it for the rest of the process. Its arguments
+// are not the host's (those go to the app as entry arguments).
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "quintavel";
+    static char *argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Relative paths are resolved against the executable's folder, as the host expects,
+// whatever the working folder the program was started from.
 QString resolved(const char *path)
 {
     const QString text = QString::fromUtf8(path ? path : "");
-    if (text.isEmpty() || QFileInfo(text).isAbsolute() || !QCoreApplication::instance())
+    if (text.isEmpty() || QFileInfo(text).isAbsolute())
         return text;
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(text);
 }
@@ -83,6 +97,7 @@ QuintavelEngineRef QuintavelEngineCreate(const QuintavelEngineProperties *proper
 {
     if (!properties || !properties->appLibraryPath)
         return nullptr;
+    ensureApplication();
     EngineProject project;
     project.appLibraryPath = resolved(properties->appLibraryPath);
     project.dataPath = QFileInfo(project.appLibraryPath).absolutePath();
@@ -216,10 +231,16 @@ QuintavelNativeHandle QuintavelPluginRegistrarGetTopLevelWindow(QuintavelPluginR
 
 unsigned int QuintavelGetDpiForMonitor(QuintavelNativeHandle monitor)
 {
+    // Asked before any engine exists (the host sizes its window first): the screens are
+    // known only to an application.
+    ensureApplication();
     QScreen *screen = monitor ? static_cast<QScreen *>(monitor)
                               : (qobject_cast<QGuiApplication *>(QCoreApplication::instance())
                                      ? QGuiApplication::primaryScreen() : nullptr);
-    return screen ? static_cast<unsigned int>(qRound(screen->logicalDotsPerInch())) : 96u;
+    // Qt scales logical pixels itself: a 150 % screen reads 96 logical dots per inch at a
+    // device pixel ratio of 1.5. The host wants the screen's own 144.
+    return screen ? static_cast<unsigned int>(qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio()))
+                  : 96u;
 }
 
 void QuintavelResyncOutputStreams(void)

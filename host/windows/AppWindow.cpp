@@ -91,6 +91,8 @@ void AppWindow::registerPlugins(QuintavelEngineRef engine)
         {"UrlOpenerPlugin", QuintavelUrlOpenerPluginRegister},
         {"WindowManagerPlugin", QuintavelWindowManagerPluginRegister},
         {"TaskbarPlugin", QuintavelTaskbarPluginRegister},
+        {"ClipboardPlugin", QuintavelClipboardPluginRegister},
+        {"SecretStorePlugin", QuintavelSecretStorePluginRegister},
     };
     for (const Plugin &plugin : plugins)
         plugin.registerWith(QuintavelEngineGetPluginRegistrar(engine, plugin.name));

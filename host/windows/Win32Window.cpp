@@ -107,6 +107,11 @@ void Win32Window::destroyWindow()
 void Win32Window::attachChildContent(HWND content)
 {
     m_childContent = content;
+    // A view made as a window of its own becomes a child first (and shows with this
+    // window): a pop-up given a parent would stay a separate window that only follows it.
+    DWORD style = static_cast<DWORD>(GetWindowLongPtrW(content, GWL_STYLE));
+    style = (style | WS_CHILD | WS_VISIBLE) & ~static_cast<DWORD>(WS_POPUP);
+    SetWindowLongPtrW(content, GWL_STYLE, static_cast<LONG_PTR>(style));
     SetParent(content, m_window);
     fitChildContent();
     SetFocus(content);

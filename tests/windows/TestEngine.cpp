@@ -11,6 +11,7 @@
 
 #include "quintavel/engine/quintavel_engine.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -37,8 +38,7 @@ struct QuintavelEngine {
 
 struct QuintavelViewController {
     std::unique_ptr<QuintavelEngine> engine;
-    HWND holder = nullptr; // hidden parent of the view until the host adopts it
-    HWND view = nullptr;
+    HWND view = nullptr; // a hidden top-level pop-up until the host attaches it
     int frames = 0;
     std::vector<std::string> script;
     size_t nextStep = 0;
@@ -52,7 +52,6 @@ constexpr UINT_PTR kScriptTimer = 1;
 constexpr UINT kScriptTickMs = 250;
 constexpr int kScreenshotWaitTicks = 4 * 300; // five minutes: the machine may be loaded
 constexpr const wchar_t *kViewClass = L"QuintavelTestEngineView";
-constexpr const wchar_t *kHolderClass = L"QuintavelTestEngineHolder";
 constexpr const wchar_t *kPersonalizeKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
 
 HHOOK creationBlocker = nullptr;
@@ -62,9 +61,14 @@ QuintavelViewController *controllerOf(HWND view)
     return reinterpret_cast<QuintavelViewController *>(GetWindowLongPtrW(view, GWLP_USERDATA));
 }
 
+// The host's window once the view is attached to it; none before (the view is then its
+// own top-level window).
 HWND topLevelOf(const QuintavelViewController *controller)
 {
-    return controller && controller->view ? GetAncestor(controller->view, GA_ROOT) : nullptr;
+    if (!controller || !controller->view)
+        return nullptr;
+    HWND root = GetAncestor(controller->view, GA_ROOT);
+    return root != controller->view ? root : nullptr;
 }
 
 RECT windowRect(HWND window)
@@ -99,6 +103,7 @@ void observe(QuintavelViewController *controller, const char *after)
         .rect("client", clientRect(top))
         .rect("child", childRect(controller->view))
         .flag("childOfWindow", GetParent(controller->view) == top)
+        .flag("childStyle", (GetWindowLongPtrW(controller->view, GWL_STYLE) & (WS_CHILD | WS_POPUP)) == WS_CHILD)
         .flag("childFocused", GetFocus() == controller->view)
         .number("classStyle", static_cast<long long>(GetClassLongPtrW(top, GCL_STYLE)))
         .flag("classIcon", GetClassLongPtrW(top, GCLP_HICON) != 0)
@@ -160,11 +165,11 @@ void render(QuintavelViewController *controller)
     ++controller->frames;
     InvalidateRect(controller->view, nullptr, TRUE);
     QuintavelEngine *engine = controller->engine.get();
-    LogLine("frame.rendered").number("frame", controller->frames).flag("visible", anyWindowVisible(controller->holder));
+    LogLine("frame.rendered").number("frame", controller->frames).flag("visible", anyWindowVisible());
     if (QuintavelFrameCallback callback = engine->frameCallback) {
         engine->frameCallback = nullptr;
         callback(engine->frameUserData);
-        LogLine("frame.callbackReturned").flag("visible", anyWindowVisible(controller->holder));
+        LogLine("frame.callbackReturned").flag("visible", anyWindowVisible());
         if (!controller->script.empty())
             SetTimer(controller->view, kScriptTimer, kScriptTickMs, nullptr);
     }
@@ -225,11 +230,6 @@ void registerClasses()
     view.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     view.lpszClassName = kViewClass;
     RegisterClassW(&view);
-    WNDCLASSW holder{};
-    holder.lpfnWndProc = DefWindowProcW;
-    holder.hInstance = GetModuleHandleW(nullptr);
-    holder.lpszClassName = kHolderClass;
-    RegisterClassW(&holder);
     registered = true;
 }
 
@@ -257,7 +257,17 @@ std::string versionText(const std::vector<char> &info, const wchar_t *name)
     return result;
 }
 
-// What the host's executable says of itself: version resource and icon 101.
+// The application manifest embedded in the host's executable (resource 1).
+std::string manifestText()
+{
+    HMODULE program = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)); // RT_MANIFEST
+    HGLOBAL loaded = found ? LoadResource(program, found) : nullptr;
+    const char *bytes = loaded ? static_cast<const char *>(LockResource(loaded)) : nullptr;
+    return bytes ? std::string(bytes, SizeofResource(program, found)) : std::string();
+}
+
+// What the host's executable says of itself: version resource, icon 101 and manifest.
 void logHostResources()
 {
     wchar_t path[MAX_PATH];
@@ -279,6 +289,43 @@ void logHostResources()
         }
     }
     line.flag("icon101", LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(101), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE) != nullptr);
+    line.text("manifest", manifestText());
+}
+
+// Whether `text` stands in the console this process is attached to (read back from the
+// console's screen buffer, so it proves the line reached that console).
+bool inConsole(const std::string &text)
+{
+    HANDLE out = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
+    if (out == INVALID_HANDLE_VALUE)
+        return false;
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    std::string shown;
+    if (GetConsoleScreenBufferInfo(out, &info)) {
+        std::string row(static_cast<size_t>(info.dwSize.X), ' ');
+        for (SHORT y = 0; y <= info.dwCursorPosition.Y; ++y) {
+            DWORD read = 0;
+            if (ReadConsoleOutputCharacterA(out, row.data(), static_cast<DWORD>(row.size()), COORD{0, y}, &read))
+                shown.append(row.data(), read);
+        }
+    }
+    CloseHandle(out);
+    return shown.find(text) != std::string::npos;
+}
+
+// A relative data path as the engine resolves it: against the program's folder, never
+// the working folder.
+std::string resolvedPath(const char *path)
+{
+    const std::string relative = path ? path : "";
+    if (relative.size() > 1 && (relative[1] == ':' || relative[0] == '\\'))
+        return relative;
+    char program[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string folder(program, length);
+    folder.erase(folder.find_last_of('\\') + 1);
+    return folder + relative;
 }
 
 LRESULT CALLBACK blockWindowCreation(int code, WPARAM wParam, LPARAM lParam)
@@ -317,12 +364,21 @@ QuintavelEngineRef QuintavelEngineCreate(const QuintavelEngineProperties *proper
     for (int i = 0; i < properties->entryArgumentCount; ++i)
         engine->arguments.emplace_back(properties->entryArguments[i]);
     const bool fail = environment("QUINTAVEL_TEST_ENGINE") == "fail";
+    // A log line of the engine, on the standard output the host set up: in the console
+    // the program was started from, if any.
+    const std::string logText = "quintavel test engine: created";
+    std::fputs((logText + "\n").c_str(), stdout);
+    std::fflush(stdout);
+    const bool console = GetConsoleCP() != 0;
     LogLine("engine.create")
         .text("assets", properties->assetsPath)
         .text("icu", properties->icuDataPath)
         .text("app", properties->appLibraryPath)
+        .text("appResolved", resolvedPath(properties->appLibraryPath))
         .texts("arguments", engine->arguments)
         .flag("visible", anyWindowVisible())
+        .flag("console", console) // attached to a console (none is made without one)
+        .flag("lineInConsole", console && inConsole(logText))
         .flag("failed", fail);
     return fail ? nullptr : engine.release();
 }
@@ -339,15 +395,12 @@ QuintavelViewControllerRef QuintavelViewControllerCreate(int width, int height, 
     registerClasses();
     auto controller = std::make_unique<QuintavelViewController>();
     controller->engine.reset(engine);
-    controller->holder = CreateWindowW(kHolderClass, L"", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
-                                       GetModuleHandleW(nullptr), nullptr);
-    controller->view = CreateWindowW(kViewClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, width, height, controller->holder,
-                                     nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!controller->holder || !controller->view) {
-        if (controller->holder)
-            DestroyWindow(controller->holder);
+    // A top-level pop-up, hidden, as an engine may make its view: the host must turn it
+    // into a child window when it attaches it.
+    controller->view = CreateWindowW(kViewClass, L"", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+    if (!controller->view)
         return nullptr;
-    }
     SetWindowLongPtrW(controller->view, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(controller.get()));
     controller->script = split(environment("QUINTAVEL_TEST_SCRIPT"));
     engine->controller = controller.get();
@@ -380,7 +433,7 @@ void QuintavelEngineSetNextFrameCallback(QuintavelEngineRef engine, QuintavelFra
 
 void QuintavelViewControllerForceRedraw(QuintavelViewControllerRef controller)
 {
-    LogLine("controller.forceRedraw").flag("visible", anyWindowVisible(controller->holder));
+    LogLine("controller.forceRedraw").flag("visible", anyWindowVisible());
     PostMessageW(controller->view, kRenderMessage, 0, 0);
 }
 
@@ -418,6 +471,7 @@ QuintavelMessengerRef QuintavelPluginRegistrarGetMessenger(QuintavelPluginRegist
 
 QuintavelNativeHandle QuintavelPluginRegistrarGetTopLevelWindow(QuintavelPluginRegistrarRef registrar)
 {
+    // Known only once the host has attached the view, as the interface says.
     return registrar && registrar->engine->controller ? topLevelOf(registrar->engine->controller) : nullptr;
 }
 
@@ -444,7 +498,6 @@ void QuintavelViewControllerDestroy(QuintavelViewControllerRef controller)
         return;
     if (IsWindow(controller->view))
         DestroyWindow(controller->view);
-    DestroyWindow(controller->holder);
     destroyEngine(controller->engine.release());
     delete controller;
 }

@@ -1,4 +1,5 @@
-// A plug-in library: logs its registration function and the registrar's plug-in name.
+// A plug-in library: logs its registration function, the registrar's plug-in name and
+// whether the registrar already knows the host's top-level window.
 #include "TestLog.h"
 
 #include "quintavel/engine/quintavel_engine.h"
@@ -9,5 +10,6 @@ extern "C" QUINTAVEL_PLUGIN_EXPORT void TEST_PLUGIN_FUNCTION(QuintavelPluginRegi
     quintavel::wine_test::LogLine("plugin.register")
         .text("function", TEST_PLUGIN_FUNCTION_NAME)
         .text("registrar", name ? name : "")
+        .flag("topLevelKnown", QuintavelPluginRegistrarGetTopLevelWindow(registrar) != nullptr)
         .flag("visible", quintavel::wine_test::anyWindowVisible());
 }

@@ -31,6 +31,9 @@ PLUGINS = [
     ("QuintavelUrlOpenerPluginRegister", "UrlOpenerPlugin"),
     ("QuintavelWindowManagerPluginRegister", "WindowManagerPlugin"),
     ("QuintavelTaskbarPluginRegister", "TaskbarPlugin"),
+    # registered after the nine: the clipboard and the credential store
+    ("QuintavelClipboardPluginRegister", "ClipboardPlugin"),
+    ("QuintavelSecretStorePluginRegister", "SecretStorePlugin"),
 ]
 
 # light: the "AppsUseLightTheme" value in the prefix before the start (None: absent).
@@ -41,6 +44,15 @@ SCENARIOS = [
          window=[10, 10, 1280, 720], dwm=[1, 0]),
     dict(name="light title bar at 144 dpi", dpi=144, light=1, exit=0,
          script="observe,theme-dark,close", window=[15, 15, 1920, 1080], dwm=[0, 1]),
+    # Started from another folder (a shortcut's working folder, say): the data paths are
+    # still those beside the program.
+    dict(name="started from another folder", dpi=96, light=0, exit=0, elsewhere=True,
+         script="observe,close", window=[10, 10, 1280, 720], dwm=[1]),
+    # Started from a console (cmd in a console window): the program attaches to it and
+    # the engine's log line appears there. The other scenarios start it without one: no
+    # console is made.
+    dict(name="started from a console", dpi=96, light=0, exit=0, console=True, arguments=[],
+         script="observe,close", window=[10, 10, 1280, 720], dwm=[1]),
     dict(name="engine cannot be created", dpi=96, light=None, exit=1,
          env={"QUINTAVEL_TEST_ENGINE": "fail"}, dwm=[]),
     dict(name="window cannot be created", dpi=96, light=0, exit=1,
@@ -147,19 +159,33 @@ def run_scenario(wine, display, program_dir, work, scenario, screenshot):
     env = dict(wine.env, QUINTAVEL_TEST_LOG=windows_path(log_path), QUINTAVEL_TEST_DPI=str(scenario["dpi"]),
                QUINTAVEL_TEST_SCRIPT=scenario.get("script", ""), QUINTAVEL_TEST_SCREENSHOT_DONE=windows_path(done_path),
                **scenario.get("env", {}))
-    process = subprocess.Popen([wine.wine, "quintavel_windows.exe"] + ARGUMENTS, cwd=program_dir, env=env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    if "screenshot" in scenario.get("script", ""):
-        take_screenshot(display, log_path, done_path, screenshot)
-    try:
-        code = process.wait(timeout=RUN_TIMEOUT)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        code = "timeout"
+    if scenario.get("elsewhere"):
+        cwd = os.path.join(work, "elsewhere")
+        os.makedirs(cwd, exist_ok=True)
+    else:
+        cwd = program_dir
+    arguments = scenario.get("arguments", ARGUMENTS)
+    program = [os.path.join(program_dir, "quintavel_windows.exe")] + arguments
+    if scenario.get("console"):
+        # cmd in a console window of its own; it does not wait for a windowed program of
+        # its own accord
+        program = ["wineconsole", "cmd", "/c", "start", "/b", "/wait", "quintavel_windows.exe"] + arguments
+    output_path = os.path.join(work, name + ".out")
+    with open(output_path, "wb") as output:
+        process = subprocess.Popen([wine.wine] + program, cwd=cwd, env=env, stdout=output, stderr=subprocess.DEVNULL)
+        if "screenshot" in scenario.get("script", ""):
+            take_screenshot(display, log_path, done_path, screenshot)
+        try:
+            code = process.wait(timeout=RUN_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            code = "timeout"
+    with open(output_path, encoding="utf-8", errors="replace") as output:
+        scenario["output"] = output.read()
     return code, read_log(log_path)
 
 
-def check(scenario, code, log):
+def check(scenario, code, log, program_dir):
     """The faults found in one scenario's run, as texts."""
     faults = []
 
@@ -181,6 +207,10 @@ def check(scenario, code, log):
            and resources[0].get("FileVersion") == "1.0.3+1" and resources[0].get("ProductVersion") == "1.0.3+1"
            and resources[0].get("fileVersionNumber") == ["1", "0", "3", "1"] and resources[0].get("icon101"),
            f"version resource or icon 101: {resources}")
+    # Per-monitor DPI awareness, with the older per-monitor setting for systems before 1607.
+    manifest = resources[0].get("manifest", "") if resources else ""
+    expect("<dpiAwareness" in manifest and ">PerMonitorV2</dpiAwareness>" in manifest
+           and "<dpiAware" in manifest and ">true/pm</dpiAware>" in manifest, f"manifest: {manifest}")
     dwm = calls("dwm.setWindowAttribute")
     expect([c["attribute"] for c in dwm] == [IMMERSIVE_DARK_MODE] * len(dwm), f"dwm attributes: {dwm}")
     expect([c["value"] for c in dwm] == scenario["dwm"], f"dark mode values {[c['value'] for c in dwm]}, expected {scenario['dwm']}")
@@ -199,9 +229,21 @@ def check(scenario, code, log):
     create = calls("engine.create")
     expect(create and create[0]["app"] == "data\\app.so" and create[0]["assets"] == "data\\assets"
            and create[0]["icu"] == "data\\icudtl.dat", f"data paths: {create}")
-    expect(create and create[0]["arguments"] == ARGUMENTS, f"arguments {create and create[0]['arguments']}, expected {ARGUMENTS}")
+    arguments = scenario.get("arguments", ARGUMENTS)
+    expect(create and create[0]["arguments"] == arguments, f"arguments {create and create[0]['arguments']}, expected {arguments}")
+    console = bool(scenario.get("console"))
+    expect(create and create[0]["console"] == console,
+           "not attached to the console it was started from" if console else "a console was made without one")
+    if console:
+        expect(create and create[0]["lineInConsole"], "the engine's log line is not in the console")
+    beside = windows_path(os.path.join(program_dir, "data", "app.so"))
+    expect(create and create[0]["appResolved"].lower() == beside.lower(),
+           f"the app library resolved to {create and create[0]['appResolved']}, expected {beside}")
     registered = [(c["function"], c["registrar"]) for c in calls("plugin.register")]
     expect(registered == PLUGINS, f"plug-ins registered {registered}")
+    # The plug-ins are registered before the view is attached: no top-level window yet.
+    expect(not any(c.get("topLevelKnown") for c in calls("plugin.register")),
+           "a plug-in was told of a top-level window before the view was attached")
     shown = index("frame.callbackReturned")
     expect(shown is not None, "the first frame's callback never came")
     if shown is None:
@@ -216,6 +258,7 @@ def check(scenario, code, log):
     first = calls("observe")[0] if calls("observe") else {}
     expect(first.get("window") == scenario["window"], f"window {first.get('window')}, expected {scenario['window']}")
     expect(first.get("child") == first.get("client") and first.get("childOfWindow"), f"child content {first}")
+    expect(first.get("childStyle"), "the view, made as a pop-up, was not turned into a child window")
     expect(first.get("childFocused"), "the child content does not have the keyboard focus")
     controller = calls("controller.create")[0]
     expect([0, 0, controller["width"], controller["height"]] == first.get("client"),
@@ -284,7 +327,7 @@ def main():
                 os.remove(screenshot)
             for scenario in SCENARIOS:
                 code, log = run_scenario(wine, display.name, program_dir, work, scenario, screenshot)
-                faults = check(scenario, code, log)
+                faults = check(scenario, code, log, program_dir)
                 if "screenshot" in scenario.get("script", "") and not os.path.exists(screenshot):
                     faults.append("no screenshot of the window was saved")
                 print(("ok    " if not faults else "FAIL  ") + scenario["name"], flush=True)

@@ -7,6 +7,10 @@
  * Native handles are the platform's own: on Windows a window is an HWND and a monitor
  * an HMONITOR; on Linux a window is the X11 window id and a monitor a QScreen pointer
  * (null for the primary screen).
+ *
+ * The host sets up no toolkit: the engine does, the first time the host calls
+ * QuintavelEngineCreate or QuintavelGetDpiForMonitor (whichever comes first), and keeps
+ * it until the process ends. Both work before any engine exists.
  */
 #ifndef QUINTAVEL_ENGINE_H
 #define QUINTAVEL_ENGINE_H
@@ -47,7 +51,8 @@ typedef void *QuintavelNativeHandle;
 /* Called once, on the host's main thread, after the next frame has been rendered. */
 typedef void (*QuintavelFrameCallback)(void *userData);
 
-/* What an engine runs from. The paths may be relative to the executable's folder. */
+/* What an engine runs from. A relative path is resolved against the executable's folder,
+ * never against the working folder the program was started from. */
 typedef struct QuintavelEngineProperties {
     const char *assetsPath;      /* the app's asset folder ("data/...") */
     const char *icuDataPath;     /* the ICU data file ("data/icudtl.dat") */
@@ -56,7 +61,8 @@ typedef struct QuintavelEngineProperties {
     const char **entryArguments; /* UTF-8, handed to the app's entry operation */
 } QuintavelEngineProperties;
 
-/* Creates an engine; null when the app library cannot be loaded. */
+/* Creates an engine, setting up the toolkit first when it is not yet (see above); null
+ * when the app library cannot be loaded. */
 QUINTAVEL_ENGINE_EXPORT QuintavelEngineRef QuintavelEngineCreate(const QuintavelEngineProperties *properties);
 /* The channel the engine's platform messages travel on; lives as long as the engine. */
 QUINTAVEL_ENGINE_EXPORT QuintavelMessengerRef QuintavelEngineGetMessenger(QuintavelEngineRef engine);
@@ -69,6 +75,9 @@ QUINTAVEL_ENGINE_EXPORT QuintavelViewControllerRef QuintavelViewControllerCreate
 /* The engine a controller runs; null for a null controller. */
 QUINTAVEL_ENGINE_EXPORT QuintavelEngineRef QuintavelViewControllerGetEngine(QuintavelViewControllerRef controller);
 QUINTAVEL_ENGINE_EXPORT QuintavelViewRef QuintavelViewControllerGetView(QuintavelViewControllerRef controller);
+/* The view's native window. Until the host attaches it to its window it may be a window
+ * of its own (on Windows a top-level pop-up): the host makes it a child window (child
+ * style set, pop-up style cleared) before it makes it a child of its window. */
 QUINTAVEL_ENGINE_EXPORT QuintavelNativeHandle QuintavelViewGetNativeWindow(QuintavelViewRef view);
 
 /* Replaces any callback registered before. */
@@ -89,10 +98,15 @@ QUINTAVEL_ENGINE_EXPORT void QuintavelEngineReloadSystemFonts(QuintavelEngineRef
 QUINTAVEL_ENGINE_EXPORT QuintavelPluginRegistrarRef QuintavelEngineGetPluginRegistrar(QuintavelEngineRef engine, const char *pluginName);
 QUINTAVEL_ENGINE_EXPORT const char *QuintavelPluginRegistrarGetName(QuintavelPluginRegistrarRef registrar);
 QUINTAVEL_ENGINE_EXPORT QuintavelMessengerRef QuintavelPluginRegistrarGetMessenger(QuintavelPluginRegistrarRef registrar);
-/* The host's top-level window that holds the view (the parent of the view's window). */
+/* The host's top-level window that holds the view (the parent of the view's window);
+ * null until the host has attached the view to it. The host registers its plug-ins before
+ * it attaches the view, so a plug-in asks for the window when it needs it, not when it is
+ * registered. */
 QUINTAVEL_ENGINE_EXPORT QuintavelNativeHandle QuintavelPluginRegistrarGetTopLevelWindow(QuintavelPluginRegistrarRef registrar);
 
-/* The dots per inch of a monitor (96 at 100 % scaling). */
+/* The dots per inch of a monitor (96 at 100 % scaling, 144 at 150 %). The host asks it
+ * before it creates the engine, to size its window: it sets up the toolkit itself when
+ * needed (see above). */
 QUINTAVEL_ENGINE_EXPORT unsigned int QuintavelGetDpiForMonitor(QuintavelNativeHandle monitor);
 /* The host has reopened its standard output and error: the engine's log follows them. */
 QUINTAVEL_ENGINE_EXPORT void QuintavelResyncOutputStreams(void);
@@ -111,6 +125,11 @@ QUINTAVEL_PLUGIN_EXPORT void QuintavelScreenInfoPluginRegister(QuintavelPluginRe
 QUINTAVEL_PLUGIN_EXPORT void QuintavelUrlOpenerPluginRegister(QuintavelPluginRegistrarRef registrar);
 QUINTAVEL_PLUGIN_EXPORT void QuintavelWindowManagerPluginRegister(QuintavelPluginRegistrarRef registrar);
 QUINTAVEL_PLUGIN_EXPORT void QuintavelTaskbarPluginRegister(QuintavelPluginRegistrarRef registrar);
+/* An addition to the nine above, registered after them: the system clipboard and the
+ * credential store (the Windows Credential Manager). Without the first the app cannot
+ * copy; without the second it keeps the session token in memory for one run only. */
+QUINTAVEL_PLUGIN_EXPORT void QuintavelClipboardPluginRegister(QuintavelPluginRegistrarRef registrar);
+QUINTAVEL_PLUGIN_EXPORT void QuintavelSecretStorePluginRegister(QuintavelPluginRegistrarRef registrar);
 
 #ifdef __cplusplus
 }
