@@ -101,6 +101,12 @@ TEST_F(WordLists, AnEntryOpensOnlyForAStoredIdOfMoreThanFiveCharacters)
         EXPECT_EQ(screen->topBar()->title(), QStringLiteral("คำศัพท์จากข้อสอบ"));
         auto cards = screen->findChild<screens::WebVocabBody *>()->entries();
         ASSERT_EQ(cards.size(), 3);
+        if (!c.userId) {
+            host->screenshot(QStringLiteral("vocab-entries"));
+            support::ScreenHost small({1024, 600});
+            small.push(new screens::WebVocabScreen);
+            small.screenshot(QStringLiteral("vocab-entries"));
+        }
         const QStringList titles{"Your Vocab", "TOEIC Vocab", "Oxford Vocab"};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(cards[i]->accessibleName(), titles[i]);
