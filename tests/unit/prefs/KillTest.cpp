@@ -2,9 +2,14 @@
 // preferences file must read, the snapshot must be the last one written or the one being
 // written (never a truncated or older one), its answers and scores must agree, and the
 // restarted learner must resume from exactly that snapshot.
+//
+// The same for a learner reviewing vocabulary: after every kill the review database
+// opens as it is, every card's grades and log rows agree, and the log holds every grade
+// said to be stored, plus at most the one being stored.
 #include "KillLearnerKey.h"
 
 #include "core/PreferencesFile.h"
+#include "core/review/LearnerDatabase.h"
 #include "core/PreferencesStore.h"
 #include "core/TestCache.h"
 
@@ -13,6 +18,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -144,4 +151,105 @@ TEST(KillTest, EveryKillLeavesTheLastOrTheNextSnapshotAndTheRestartResumesIt)
     EXPECT_GT(answersBefore, 0) << "no kill came after an answer";
     std::printf("%d kills, %d of them between a write and its report; %d answers kept\n", kKills, killsWhileWriting,
                 answersBefore);
+}
+
+namespace {
+
+// The last number a reviewer said after `kind` ("opened" or "graded").
+std::optional<int> lastCount(const QByteArray &output, const QByteArray &kind)
+{
+    std::optional<int> last;
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        bool number = false;
+        const int value = parts.size() == 2 && parts[0] == kind ? parts[1].toInt(&number) : 0;
+        if (number)
+            last = value;
+    }
+    return last;
+}
+
+// Every card's review count equals its log rows, and its state is the one its last row
+// left: a grade stored without its row, or a row without its grade, breaks one of them.
+// Returns the number of log rows.
+int expectGradesAndRowsAgree(const QString &path, int kill)
+{
+    int rows = 0;
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kill-check"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral(
+            "SELECT c.word, c.reps, c.state, (SELECT COUNT(*) FROM review_log l WHERE l.card_id = c.id),"
+            " (SELECT l.state_after FROM review_log l WHERE l.card_id = c.id ORDER BY l.id DESC LIMIT 1)"
+            " FROM cards c")));
+        while (q.next()) {
+            const QString word = q.value(0).toString();
+            EXPECT_EQ(q.value(1).toInt(), q.value(3).toInt()) << "kill " << kill << " " << word.toStdString();
+            if (q.value(1).toInt() > 0) {
+                EXPECT_EQ(q.value(2).toInt(), q.value(4).toInt()) << "kill " << kill << " " << word.toStdString();
+            }
+            rows += q.value(3).toInt();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kill-check"));
+    return rows;
+}
+
+} // namespace
+
+TEST(KillTest, EveryKillLeavesEachGradeWithItsLogRowOrNeither)
+{
+    constexpr int kReviewerKills = 40;
+    QTemporaryDir folder;
+    const QString database = folder.filePath(QStringLiteral("learner.sqlite"));
+    const QString reviewer = QStringLiteral(QUINTAVEL_BIN_DIR "/quintavel-kill-reviewer");
+    ASSERT_TRUE(QFile::exists(reviewer)) << reviewer.toStdString();
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+
+    int rowsBefore = 0;
+    int killsWhileWriting = 0;
+    for (int kill = 1; kill <= kReviewerKills; ++kill) {
+        QProcess process;
+        process.setProgram(reviewer);
+        process.setArguments({database, QString::number(random.generate())});
+        process.start();
+        ASSERT_TRUE(process.waitForStarted(60000));
+        const bool duringStart = random.bounded(10) == 0;
+        QByteArray output;
+        if (!duringStart) {
+            while (!output.contains("opened ") || !output.endsWith('\n')) {
+                ASSERT_TRUE(process.waitForReadyRead(60000))
+                    << "kill " << kill << ": the reviewer did not start: " << process.readAllStandardError().toStdString();
+                output += process.readAllStandardOutput();
+            }
+        }
+        QThread::usleep(random.bounded(1000, 120000));
+        process.kill(); // SIGKILL
+        ASSERT_TRUE(process.waitForFinished(60000));
+        output += process.readAllStandardOutput();
+        ASSERT_EQ(process.exitStatus(), QProcess::CrashExit)
+            << "kill " << kill << " came after it ended with " << process.exitCode();
+
+        if (const auto opened = lastCount(output, "opened")) {
+            EXPECT_EQ(*opened, rowsBefore) << "kill " << kill << ": the restart did not find what the last run left";
+        }
+        {
+            const quintavel::core::review::LearnerDatabase db(database);
+            ASSERT_TRUE(db.isOpen()) << "kill " << kill;
+            ASSERT_FALSE(db.setAside()) << "kill " << kill << ": the database was damaged";
+        }
+        const int rows = expectGradesAndRowsAgree(database, kill);
+        const int said = lastCount(output, "graded").value_or(rowsBefore);
+        EXPECT_TRUE(rows == said || rows == said + 1) << "kill " << kill << ": " << rows << " rows after " << said
+                                                     << " grades were said";
+        killsWhileWriting += rows == said + 1;
+        EXPECT_GE(rows, rowsBefore) << "kill " << kill << ": grades were lost";
+        rowsBefore = rows;
+    }
+    EXPECT_GT(rowsBefore, 0) << "no kill came after a grade";
+    std::printf("%d kills, %d of them between a grade and its report; %d grades kept\n", kReviewerKills,
+                killsWhileWriting, rowsBefore);
 }

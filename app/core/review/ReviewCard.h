@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/review/FsrsScheduler.h"
+
+#include <QString>
+
+namespace quintavel::core::review {
+
+// How a word became a card. Only cards of saved words follow the saved-word list: a
+// word the learner no longer saves is suspended, a word saved again comes back.
+enum class CardSource { savedWord = 0, wordList = 1, quizMistake = 2 };
+
+struct ReviewCard {
+    qint64 id = 0;
+    QString word;
+    CardSource source = CardSource::savedWord;
+    bool suspended = false;
+    qint64 addedAt = 0;
+    CardMemory memory;
+};
+
+// One row of the review log: a grade given to a card and what it did.
+struct ReviewLogRow {
+    qint64 id = 0;
+    qint64 cardId = 0;
+    qint64 reviewedAt = 0;
+    Grade grade = Grade::Good;
+    int elapsedDays = 0;
+    int scheduledDays = 0;
+    CardState stateBefore = CardState::New;
+    CardState stateAfter = CardState::New;
+};
+
+} // namespace quintavel::core::review
