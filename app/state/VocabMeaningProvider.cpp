@@ -3,6 +3,8 @@
 #include "core/DebugLog.h"
 #include "core/LogExcerpt.h"
 #include "services/http/HttpJsonClient.h"
+#include "state/Providers.h"
+#include "state/ReviewDeck.h"
 
 #include <QPointer>
 #include <exception>
@@ -96,6 +98,13 @@ QCoro::Task<core::Fetched<QList<core::VocabList>>> VocabMeaningProvider::fetchSa
     if (!self)
         co_return words;
     readSavedWords(response, saveWords);
+    // Only a whole list says which words are no longer saved.
+    if (!response.failed()) {
+        QStringList words;
+        for (const core::VocabList &saved : std::as_const(saveWords))
+            words << saved.word;
+        Providers::get<ReviewDeck>().followSavedWords(words);
+    }
     // A copy on purpose: GCC 12 moves a member named in co_return, emptying the holder.
     words.items = saveWords;
     words.failed = response.failed();

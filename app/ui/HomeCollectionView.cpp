@@ -36,11 +36,25 @@ QRect EntryCard::textRect(int width) const
     return QRect(left, kPadding, qMax(10, width - left - kPadding), 10000);
 }
 
+void EntryCard::setNote(const QString &note)
+{
+    if (note == m_note)
+        return;
+    m_note = note;
+    setAccessibleDescription(note);
+    updateGeometry();
+    update();
+}
+
+int EntryCard::textHeight(int width) const
+{
+    const QRect bound = QFontMetrics(font()).boundingRect(textRect(width), Qt::TextWordWrap | Qt::AlignLeft, text());
+    return bound.height() + (m_note.isEmpty() ? 0 : QFontMetrics(Theme::font(TextRole::BodyMedium)).height() + 2);
+}
+
 int EntryCard::heightForWidth(int width) const
 {
-    const QFontMetrics fm(font());
-    const QRect bound = fm.boundingRect(textRect(width), Qt::TextWordWrap | Qt::AlignLeft, text());
-    return qMax(kMinHeight, bound.height() + 2 * kPadding) + kShadow;
+    return qMax(kMinHeight, textHeight(width) + 2 * kPadding) + kShadow;
 }
 
 QSize EntryCard::sizeHint() const { return {480, heightForWidth(480)}; }
@@ -85,8 +99,16 @@ void EntryCard::paintEvent(QPaintEvent *)
     QRect text = textRect(width());
     const QRect bound = QFontMetrics(font()).boundingRect(text, Qt::TextWordWrap | Qt::AlignLeft, this->text());
     text.setHeight(bound.height());
-    text.moveTop(int(card.center().y() - bound.height() / 2.0));
+    // Title and note together stand in the middle of the card.
+    text.moveTop(int(card.center().y() - textHeight(width()) / 2.0));
     p.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, this->text());
+    if (!m_note.isEmpty()) {
+        const QFont small = Theme::font(TextRole::BodyMedium);
+        p.setFont(small);
+        p.setPen(Colors::primary);
+        const QRect note(text.left(), text.bottom() + 3, text.width(), QFontMetrics(small).height());
+        p.drawText(note, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(small).elidedText(m_note, Qt::ElideRight, note.width()));
+    }
 }
 
 HomeCollectionView::HomeCollectionView(const QStringList &titles, const QString &iconName, const QColor &color,

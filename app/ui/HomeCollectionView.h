@@ -19,6 +19,10 @@ class EntryCard : public QAbstractButton {
     Q_OBJECT
 public:
     EntryCard(const QString &title, const QString &iconName, const QColor &color, QWidget *parent = nullptr);
+    // A short line under the title (what waits there, say); empty for none. Its
+    // accessible description carries it, the name stays the title.
+    void setNote(const QString &note);
+    QString note() const { return m_note; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -29,7 +33,9 @@ protected:
 
 private:
     QRect textRect(int width) const;
+    int textHeight(int width) const;
     QString m_iconName;
+    QString m_note;
     QColor m_color;
 };
 

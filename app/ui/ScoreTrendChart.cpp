@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace quintavel::ui {
 
@@ -21,7 +22,12 @@ constexpr int kGridLines = 5;
 } // namespace
 
 ScoreTrendChart::ScoreTrendChart(QList<Series> series, int maximum, QWidget *parent)
-    : QWidget(parent), m_series(std::move(series)), m_maximum(qMax(1, maximum))
+    : ScoreTrendChart(Style::Lines, std::move(series), maximum, parent)
+{
+}
+
+ScoreTrendChart::ScoreTrendChart(Style style, QList<Series> series, int maximum, QWidget *parent)
+    : QWidget(parent), m_style(style), m_series(std::move(series)), m_maximum(qMax(1, maximum))
 {
     setObjectName(QStringLiteral("scoreTrendChart"));
     setAccessibleName(QStringLiteral("score trend"));
@@ -50,13 +56,32 @@ QString ScoreTrendChart::dateText(qint64 time)
     return QDateTime::fromMSecsSinceEpoch(time).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
 }
 
+int ScoreTrendChart::roundMaximum(int largest, int floor)
+{
+    // 1, 2 or 5 times a power of ten, five grid steps high.
+    const int top = qMax(largest, floor);
+    for (int power = 1;; power *= 10)
+        for (const int unit : {1, 2, 5})
+            if (unit * power * 5 >= top)
+                return unit * power * 5;
+}
+
+void ScoreTrendChart::setDateFormats(const QString &pointFormat, const QString &axisFormat)
+{
+    m_pointFormat = pointFormat;
+    m_axisFormat = axisFormat;
+    update();
+}
+
 QString ScoreTrendChart::selectedText() const
 {
     if (m_selected < 0 || m_selected >= m_marks.size())
         return {};
     const Mark &mark = m_marks.at(m_selected);
     const Point &point = m_series.at(mark.series).points.at(mark.index);
-    return QStringLiteral("%1 %2: %3").arg(m_series.at(mark.series).name, dateText(point.time)).arg(point.value);
+    return QStringLiteral("%1 %2: %3")
+        .arg(m_series.at(mark.series).name, QDateTime::fromMSecsSinceEpoch(point.time).toString(m_pointFormat))
+        .arg(point.value);
 }
 
 QRectF ScoreTrendChart::plotArea() const
@@ -64,13 +89,26 @@ QRectF ScoreTrendChart::plotArea() const
     return QRectF(kLeft, kTop, qMax(1, width() - kLeft - kRight), qMax(1, height() - kTop - kBottom));
 }
 
-QPointF ScoreTrendChart::position(const Point &point) const
+double ScoreTrendChart::slotWidth() const
+{
+    int widest = 1;
+    for (const Series &series : m_series)
+        widest = qMax(widest, int(series.points.size()));
+    return plotArea().width() / widest;
+}
+
+QPointF ScoreTrendChart::position(const Mark &mark) const
 {
     const QRectF area = plotArea();
+    const Point &point = m_series.at(mark.series).points.at(mark.index);
+    const double value = qBound(0, point.value, m_maximum);
+    const double y = area.bottom() - double(value) / m_maximum * area.height();
+    // Bars stand in even slots, one per point; the top middle of the bar.
+    if (m_style == Style::Bars)
+        return {area.left() + (mark.index + 0.5) * slotWidth(), y};
     // One moment only: the points stand in the middle.
     const double share = m_last > m_first ? double(point.time - m_first) / double(m_last - m_first) : 0.5;
-    const double value = qBound(0, point.value, m_maximum);
-    return {area.left() + share * area.width(), area.bottom() - double(value) / m_maximum * area.height()};
+    return {area.left() + share * area.width(), y};
 }
 
 void ScoreTrendChart::paintEvent(QPaintEvent *)
@@ -82,7 +120,9 @@ void ScoreTrendChart::paintEvent(QPaintEvent *)
     painter.setFont(small);
 
     // Grid and value labels: round steps, and the maximum itself.
-    const int step = qMax(1, (m_maximum / kGridLines + 99) / 100 * 100);
+    // Steps of 100 for scores; smaller counts step by a fifth of their round maximum.
+    const int step = m_maximum >= 100 ? qMax(1, (m_maximum / kGridLines + 99) / 100 * 100)
+                                      : qMax(1, m_maximum / kGridLines);
     QList<int> values;
     for (int value = 0; value < m_maximum; value += step)
         values.append(value);
@@ -100,8 +140,8 @@ void ScoreTrendChart::paintEvent(QPaintEvent *)
     if (!m_marks.isEmpty()) {
         const QRectF dates(area.left(), area.bottom() + 4, area.width(), kBottom - 4);
         painter.setPen(Colors::mutedText);
-        const QString first = QDateTime::fromMSecsSinceEpoch(m_first).toString(QStringLiteral("dd/MM/yyyy"));
-        const QString last = QDateTime::fromMSecsSinceEpoch(m_last).toString(QStringLiteral("dd/MM/yyyy"));
+        const QString first = QDateTime::fromMSecsSinceEpoch(m_first).toString(m_axisFormat);
+        const QString last = QDateTime::fromMSecsSinceEpoch(m_last).toString(m_axisFormat);
         if (first == last) {
             painter.drawText(dates, Qt::AlignHCenter | Qt::AlignTop, first);
         } else {
@@ -122,31 +162,48 @@ void ScoreTrendChart::paintEvent(QPaintEvent *)
         x = label.right() + Spacing::m;
     }
 
-    // Lines and points.
-    for (const Series &series : m_series) {
-        QPainterPath path;
-        for (int i = 0; i < series.points.size(); ++i) {
-            const QPointF at = position(series.points.at(i));
-            i == 0 ? path.moveTo(at) : path.lineTo(at);
+    if (m_style == Style::Bars) {
+        // Bars: each point's slot, the shown one darker.
+        const double barWidth = qMax(2.0, slotWidth() * 0.6);
+        for (int s = 0; s < m_series.size(); ++s) {
+            for (int i = 0; i < m_series.at(s).points.size(); ++i) {
+                const QPointF top = position({s, i});
+                const bool shown = m_selected >= 0 && m_selected < m_marks.size() && m_marks.at(m_selected).series == s
+                                   && m_marks.at(m_selected).index == i;
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(shown ? m_series.at(s).color.darker(140) : m_series.at(s).color);
+                painter.drawRect(QRectF(top.x() - barWidth / 2, top.y(), barWidth, area.bottom() - top.y()));
+            }
         }
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(series.color, 2.5));
-        painter.drawPath(path);
-        painter.setBrush(Colors::surface);
-        for (const Point &point : series.points)
-            painter.drawEllipse(position(point), kDot, kDot);
+    } else {
+        // Lines and points.
+        for (int s = 0; s < m_series.size(); ++s) {
+            const Series &series = m_series.at(s);
+            QPainterPath path;
+            for (int i = 0; i < series.points.size(); ++i) {
+                const QPointF at = position({s, i});
+                i == 0 ? path.moveTo(at) : path.lineTo(at);
+            }
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(series.color, 2.5));
+            painter.drawPath(path);
+            painter.setBrush(Colors::surface);
+            for (int i = 0; i < series.points.size(); ++i)
+                painter.drawEllipse(position({s, i}), kDot, kDot);
+        }
     }
 
     // The point shown: filled larger, its text above the plot.
     if (m_selected >= 0 && m_selected < m_marks.size()) {
         const Mark &mark = m_marks.at(m_selected);
         const Series &series = m_series.at(mark.series);
-        const QPointF at = position(series.points.at(mark.index));
+        const QPointF at = position(mark);
         painter.setPen(QPen(Colors::text, 1, Qt::DashLine));
         painter.drawLine(QPointF(at.x(), area.top()), QPointF(at.x(), area.bottom()));
         painter.setPen(QPen(Colors::surface, 2));
         painter.setBrush(series.color);
-        painter.drawEllipse(at, kDot + 2, kDot + 2);
+        if (m_style == Style::Lines)
+            painter.drawEllipse(at, kDot + 2, kDot + 2);
         painter.setPen(Colors::text);
         painter.setFont(Theme::font(TextRole::TitleSmall));
         painter.drawText(QRectF(area.left(), 26, area.width(), 22), Qt::AlignLeft | Qt::AlignVCenter, selectedText());
@@ -172,9 +229,10 @@ void ScoreTrendChart::mouseMoveEvent(QMouseEvent *event)
     int nearest = -1;
     double best = 24.0 * 24.0; // a point counts within 24 px
     for (int i = 0; i < m_marks.size(); ++i) {
-        const Mark &mark = m_marks.at(i);
-        const QPointF d = position(m_series.at(mark.series).points.at(mark.index)) - event->position();
-        const double distance = d.x() * d.x() + d.y() * d.y();
+        const QPointF d = position(m_marks.at(i)) - event->position();
+        // A bar counts anywhere over its slot.
+        const double distance = m_style == Style::Bars ? (std::abs(d.x()) <= slotWidth() / 2 ? 0.0 : 1e12)
+                                                       : d.x() * d.x() + d.y() * d.y();
         if (distance <= best) {
             best = distance;
             nearest = i;

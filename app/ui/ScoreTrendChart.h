@@ -1,10 +1,11 @@
 #pragma once
 
-// A line chart of scores over time, painted here so the program needs no charting
-// library. Each series is a coloured line of points (time in milliseconds since 1970,
-// value). Hovering a point, or moving through the points with the arrow keys once the
-// chart has focus, shows that point's series, date and value. Its accessible
-// description is a text summary of every series, set by the caller.
+// A chart of values over time, painted here so the program needs no charting library:
+// lines of points (scores over time), or bars, one per point in even slots (counts per
+// day). Each series has a colour and points (time in milliseconds since 1970, value).
+// Hovering a point or bar, or moving through them with the arrow keys once the chart has
+// focus, shows its series, date and value. Its accessible description is a text summary
+// of every series, set by the caller.
 
 #include <QColor>
 #include <QList>
@@ -26,12 +27,20 @@ public:
         QList<Point> points; // oldest first
     };
 
+    enum class Style { Lines, Bars };
+
     explicit ScoreTrendChart(QList<Series> series, int maximum, QWidget *parent = nullptr);
+    ScoreTrendChart(Style style, QList<Series> series, int maximum, QWidget *parent = nullptr);
+
+    // How dates are written under the chart and in the shown point's text.
+    void setDateFormats(const QString &pointFormat, const QString &axisFormat);
 
     // "<series> <date>: <value>" of the point shown, or "" when none is.
     QString selectedText() const;
-    // The date as the chart writes it.
+    // The date as a line chart of scores writes it.
     static QString dateText(qint64 time);
+    // A round top for the value axis: `largest` or more, at least `floor`.
+    static int roundMaximum(int largest, int floor = 5);
 
     QSize sizeHint() const override { return {560, 260}; }
     QSize minimumSizeHint() const override { return {280, 220}; }
@@ -53,9 +62,13 @@ private:
         int index;
     };
     QRectF plotArea() const;
-    QPointF position(const Point &point) const;
+    QPointF position(const Mark &mark) const;
+    double slotWidth() const;
     void select(int mark);
 
+    Style m_style = Style::Lines;
+    QString m_pointFormat = QStringLiteral("dd/MM/yyyy HH:mm");
+    QString m_axisFormat = QStringLiteral("dd/MM/yyyy");
     QList<Series> m_series;
     QList<Mark> m_marks; // every point, in time order: the order the arrow keys follow
     int m_maximum;

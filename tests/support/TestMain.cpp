@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 
 #include "core/PreferencesStore.h"
+#include "core/review/LearnerDatabase.h"
 #include "ui/KeyboardPress.h"
 #include "ui/Theme.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
 
     QTemporaryDir storage;
     quintavel::core::PreferencesStore::setStorageFile(storage.filePath(QStringLiteral("preferences.ini")));
+    quintavel::core::review::LearnerDatabase::setFolder(storage.filePath(QStringLiteral("learners")));
     quintavel::ui::Theme::install(application);
     quintavel::ui::KeyboardPress::install(application);
     return RUN_ALL_TESTS();

@@ -21,4 +21,20 @@ VocabMeaningModel VocabMeaningModel::fromJson(const Json &json)
     return model;
 }
 
+Json VocabMeaningModel::toJson() const
+{
+    auto text = [](const std::optional<QString> &value) -> Json {
+        return value ? Json(value->toStdString()) : Json(nullptr);
+    };
+    Json json = Json::object();
+    json["entry"] = text(entry);
+    json["pronunciation"] = text(pronunciation);
+    json["pos"] = text(pos);
+    json["translation"] = text(translation);
+    json["synonym"] = text(synonym);
+    json["ipa"] = text(ipa);
+    json["example"] = text(example);
+    return json;
+}
+
 } // namespace quintavel::core

@@ -20,6 +20,8 @@ struct VocabMeaningModel {
     // Throws JsonReadError when the value is not an object or a known key holds
     // something other than text or null.
     static VocabMeaningModel fromJson(const Json &json);
+    // The same keys, absent values as null (the meanings kept for offline review).
+    Json toJson() const;
 };
 
 } // namespace quintavel::core

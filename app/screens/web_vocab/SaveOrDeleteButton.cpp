@@ -4,6 +4,7 @@
 #include "core/DebugLog.h"
 #include "core/PreferencesStore.h"
 #include "state/Providers.h"
+#include "state/ReviewDeck.h"
 #include "state/VocabMeaningProvider.h"
 #include "ui/AlertDialog.h"
 #include "ui/Theme.h"
@@ -64,6 +65,8 @@ QCoro::Task<void> SaveOrDeleteButton::saveOrDelete()
         co_return;
     }
     VocabWordDialogs::showSuccessDialog(context);
+    if (!deletes) // a saved word is a review card from now on
+        state::Providers::get<state::ReviewDeck>().addWords({vocab().word}, core::review::CardSource::savedWord);
     if (deletes) {
         // Not awaited: the saved-word list follows the holder and fetches again anyway.
         vocab().getSaveWord();

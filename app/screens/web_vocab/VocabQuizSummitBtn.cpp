@@ -1,6 +1,7 @@
 #include "VocabQuizSummitBtn.h"
 
 #include "state/Providers.h"
+#include "state/ReviewDeck.h"
 #include "state/VocabQuizProvider.h"
 #include "ui/Theme.h"
 
@@ -25,6 +26,11 @@ void VocabQuizSummitBtn::submit()
 {
     auto &quiz = state::Providers::get<state::VocabQuizProvider>();
     quiz.isSubmitted = true;
+    // A word the learner did not pick right (or did not know at all) comes back in review.
+    const bool right = quiz.answer && quiz.chosenIndex >= 0 && quiz.chosenIndex < quiz.choices.size()
+                       && quiz.choices.at(quiz.chosenIndex) == *quiz.answer;
+    if (quiz.answer && !right)
+        state::Providers::get<state::ReviewDeck>().addWords({*quiz.answer}, core::review::CardSource::quizMistake);
     quiz.notifyListeners();
 }
 

@@ -2,6 +2,7 @@
 
 #include "SaveWordScreen.h"
 #include "VocabTitle.h"
+#include "screens/review/VocabReviewScreen.h"
 #include "core/PreferencesStore.h"
 #include "screens/common/CheckUserService.h"
 #include "ui/CardButton.h"
@@ -20,7 +21,7 @@ WebVocabBody::WebVocabBody(QWidget *parent) : QScrollArea(parent)
     setObjectName(QStringLiteral("WebVocabBody"));
     QVBoxLayout *column = ui::scrollColumn(this);
     column->setSpacing(ui::Spacing::m);
-    const QStringList titles{yourVocab, toeicVocab, oxfordVocab};
+    const QStringList titles{yourVocab, toeicVocab, oxfordVocab, review};
     for (int i = 0; i < titles.size(); ++i) {
         auto *card = new ui::CardButton(titles.at(i));
         card->setObjectName(QStringLiteral("vocabEntry"));
@@ -44,8 +45,10 @@ QWidget *WebVocabBody::entryScreen(int index)
         return new SaveWordScreen;
     case 1:
         return new VocabTitle(services::Endpoint::toeicVocab, toeicVocab);
-    default:
+    case 2:
         return new VocabTitle(services::Endpoint::oxfordVocab, oxfordVocab);
+    default:
+        return new VocabReviewScreen;
     }
 }
 

@@ -8,7 +8,8 @@ namespace quintavel::ui { class CardButton; }
 
 namespace quintavel::screens {
 
-// The three entries of the vocabulary area, as large cards with their titles centred in
+// The entries of the vocabulary area (the saved words, the two catalogues of word lists
+// and the review of the learner's word cards), as large cards with their titles centred in
 // bold, one under the other (scrolling on a low window). An entry opens for a signed-in learner
 // only: with no stored user id it asks to sign in, and an id of 5 characters or fewer
 // (not a real sign-in) leaves the tap without effect.
@@ -18,6 +19,7 @@ public:
     inline static const QString yourVocab = QStringLiteral("Your Vocab");
     inline static const QString toeicVocab = QStringLiteral("TOEIC Vocab");
     inline static const QString oxfordVocab = QStringLiteral("Oxford Vocab");
+    inline static const QString review = QStringLiteral("ทบทวนคำศัพท์");
     static constexpr int entryHeight = 120;
 
     explicit WebVocabBody(QWidget *parent = nullptr);

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "screens/review/ReviewCardFace.h"
+#include "state/ReviewSession.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+
+namespace quintavel::screens {
+
+// The review tab: what is left today, the card shown with "แสดงคำตอบ", the four grades
+// each with the wait it would give, "ย้อนกลับ" for the last grade, and, when nothing is
+// due, when the next card comes and how many new cards are left today; under it the
+// number of new cards a day.
+class ReviewPane : public QWidget {
+    Q_OBJECT
+public:
+    inline static const QString showAnswerText = QStringLiteral("แสดงคำตอบ");
+    inline static const QString undoText = QStringLiteral("ย้อนกลับ");
+    inline static const QString newPerDayText = QStringLiteral("คำใหม่ต่อวัน");
+    static const std::array<QString, 4> gradeNames; // Again, Hard, Good, Easy
+
+    explicit ReviewPane(state::ReviewSession &session, QWidget *parent = nullptr);
+
+    ReviewCardFace *face() const { return m_face; }
+    QPushButton *showAnswerButton() const { return m_show; }
+    QPushButton *gradeButton(state::ReviewSession::Grade grade) const;
+    QPushButton *undoButton() const { return m_undo; }
+    QSpinBox *newPerDay() const { return m_newPerDay; }
+    QLabel *remaining() const { return m_remaining; }
+    QLabel *doneText() const { return m_done; }
+
+    // The keys: show the answer, grade, undo; each does nothing when it does not apply.
+    void showAnswer();
+    void grade(state::ReviewSession::Grade grade);
+    void undo();
+
+    // Draws the session as it stands.
+    void follow();
+
+private:
+    QWidget *buildGrades();
+    QWidget *buildDone();
+    void showCard();
+
+    state::ReviewSession &m_session;
+    QLabel *m_remaining;
+    QStackedWidget *m_stack;
+    QWidget *m_cardPage;
+    QPointer<ReviewCardFace> m_face;
+    qint64 m_faceCard = -1;
+    QPushButton *m_show;
+    QWidget *m_grades;
+    std::array<QPushButton *, 4> m_gradeButtons{};
+    QPushButton *m_undo;
+    QLabel *m_done;
+    QSpinBox *m_newPerDay;
+    // While nothing shows, looks again now and then: a step in learning comes due.
+    QTimer m_recheck;
+};
+
+} // namespace quintavel::screens

@@ -1,0 +1,119 @@
+#include "screens/review/VocabReviewScreen.h"
+
+#include "screens/review/ReviewPane.h"
+#include "screens/review/ReviewStatsView.h"
+#include "state/Providers.h"
+#include "state/ReviewDeck.h"
+#include "state/ReviewSession.h"
+#include "state/VocabMeaningProvider.h"
+#include "ui/MessageBar.h"
+#include "ui/TabRow.h"
+#include "ui/Theme.h"
+#include "ui/TopBar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace quintavel::screens {
+
+using Grade = state::ReviewSession::Grade;
+
+namespace {
+state::ReviewDeck &deck() { return state::Providers::get<state::ReviewDeck>(); }
+} // namespace
+
+VocabReviewScreen::VocabReviewScreen(QWidget *parent)
+    : ui::PlainScreen(title, nullptr, parent), m_session(new state::ReviewSession(deck(), this)),
+      m_tabs(new ui::TabRow({QStringLiteral("ทบทวน"), QStringLiteral("สถิติ")})), m_panes(new QStackedWidget),
+      m_pane(new ReviewPane(*m_session)), m_stats(new ReviewStatsView(*m_session))
+{
+    setObjectName(QStringLiteral("VocabReviewScreen"));
+    topBar()->setCloseIcon(QStringLiteral("close-circle"));
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(ui::Spacing::l, ui::Spacing::m, ui::Spacing::l, ui::Spacing::m);
+    column->setSpacing(ui::Spacing::m);
+    column->addWidget(m_tabs);
+    m_panes->addWidget(m_pane);
+    m_panes->addWidget(m_stats);
+    column->addWidget(m_panes, 1);
+    setBody(body);
+    connect(m_tabs, &ui::TabRow::currentChanged, this, &VocabReviewScreen::showTab);
+    // Cards made elsewhere (the saved words arriving) may bring a card to an empty pane.
+    connect(&deck(), &state::ReviewDeck::changed, m_session, &state::ReviewSession::refresh);
+    addKeys();
+    start();
+}
+
+VocabReviewScreen::~VocabReviewScreen() = default;
+
+QCoro::Task<void> VocabReviewScreen::start()
+{
+    QPointer<VocabReviewScreen> self(this);
+    const bool started = co_await m_session->start();
+    if (!self || !started)
+        co_return;
+    if (deck().takeSetAsideNotice())
+        ui::MessageBar::show(this, setAsideText);
+    // The saved words bring their cards in step when they arrive (ReviewDeck follows them).
+    state::Providers::get<state::VocabMeaningProvider>().getSaveWord();
+}
+
+void VocabReviewScreen::showEvent(QShowEvent *event)
+{
+    ui::PlainScreen::showEvent(event);
+    // The keys work at once: the pane holds the focus until the learner moves it.
+    QTimer::singleShot(0, m_pane, [pane = QPointer<ReviewPane>(m_pane)] {
+        if (pane && pane->isVisible() && !pane->isAncestorOf(QApplication::focusWidget()))
+            pane->setFocus();
+    });
+}
+
+void VocabReviewScreen::showTab(int index)
+{
+    m_panes->setCurrentIndex(index);
+    if (index == 1)
+        m_stats->refresh();
+}
+
+void VocabReviewScreen::pressSpaceOrEnter()
+{
+    // A focused button takes the key as it would anywhere; otherwise it turns the card.
+    auto *focused = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    if (focused && isAncestorOf(focused) && focused != m_pane->showAnswerButton()) {
+        focused->animateClick();
+        return;
+    }
+    if (m_panes->currentWidget() == m_pane)
+        m_pane->showAnswer();
+}
+
+void VocabReviewScreen::addKeys()
+{
+    auto shortcut = [this](QKeySequence keys, auto slot) {
+        new QShortcut(keys, this, slot, Qt::WidgetWithChildrenShortcut);
+    };
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return),
+                                    QKeySequence(Qt::Key_Enter), QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)})
+        shortcut(key, [this] { pressSpaceOrEnter(); });
+    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+    for (int i = 0; i < 4; ++i) {
+        auto grade = [this, i] {
+            if (m_panes->currentWidget() == m_pane)
+                m_pane->grade(Grade(i + 1));
+        };
+        shortcut(QKeySequence(digits[i]), grade);
+        shortcut(QKeySequence(Qt::KeypadModifier | digits[i]), grade);
+    }
+    shortcut(QKeySequence::Undo, [this] {
+        if (m_panes->currentWidget() == m_pane)
+            m_pane->undo();
+    });
+}
+
+} // namespace quintavel::screens
