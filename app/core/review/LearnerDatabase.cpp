@@ -96,10 +96,10 @@ bool exec(QSqlQuery &q, const QString &sql, const QVariantList &values = {})
     return true;
 }
 
-qint64 scalar(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+qint64 scalar(const QSqlDatabase &db, const QString &sql)
 {
     QSqlQuery q(db);
-    if (!exec(q, sql, values) || !q.next())
+    if (!exec(q, sql) || !q.next())
         return 0;
     return q.value(0).toLongLong();
 }
@@ -123,6 +123,53 @@ QString LearnerDatabase::fileFor(const QString &userId)
     return QDir(folder()).filePath(QString::fromLatin1(QUrl::toPercentEncoding(userId)) + QStringLiteral(".sqlite"));
 }
 
+QSqlQuery *LearnerDatabase::run(const QString &sql, const QVariantList &values) const
+{
+    if (!m_open)
+        return nullptr;
+    // Each statement is prepared once and kept: the queue and the counts run often.
+    auto found = m_statements.find(sql);
+    if (found == m_statements.end()) {
+        auto q = std::make_unique<QSqlQuery>(m_db);
+        if (!q->prepare(sql)) {
+            logError(sql.left(60), q->lastError());
+            return nullptr;
+        }
+        found = m_statements.emplace(sql, std::move(q)).first;
+    }
+    QSqlQuery *q = found->second.get();
+    q->finish();
+    for (int i = 0; i < values.size(); ++i)
+        q->bindValue(i, values.at(i));
+    if (!q->exec()) {
+        logError(sql.left(60), q->lastError());
+        return nullptr;
+    }
+    return q;
+}
+
+qint64 LearnerDatabase::number(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery *q = run(sql, values);
+    const qint64 value = q && q->next() ? q->value(0).toLongLong() : 0;
+    if (q)
+        q->finish();
+    return value;
+}
+
+bool LearnerDatabase::begin() { return m_open && m_db.transaction(); }
+
+bool LearnerDatabase::commit(bool ok)
+{
+    // No statement may be left reading while the transaction ends.
+    for (auto &[sql, q] : m_statements)
+        q->finish();
+    if (ok && m_db.commit())
+        return true;
+    m_db.rollback();
+    return false;
+}
+
 LearnerDatabase::LearnerDatabase(QString path) : m_path(std::move(path))
 {
     static std::atomic<int> connections{0};
@@ -140,6 +187,7 @@ LearnerDatabase::LearnerDatabase(QString path) : m_path(std::move(path))
 
 LearnerDatabase::~LearnerDatabase()
 {
+    m_statements.clear();
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connection);
@@ -304,80 +352,67 @@ LearnerDatabase::SyncResult LearnerDatabase::syncSavedWords(const QStringList &s
     return result;
 }
 
+std::optional<ReviewCard> LearnerDatabase::readCard(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery *q = run(sql, values);
+    std::optional<ReviewCard> card;
+    if (q && q->next())
+        card = cardFrom(*q);
+    if (q)
+        q->finish();
+    return card;
+}
+
 std::optional<ReviewCard> LearnerDatabase::card(qint64 id) const
 {
-    QSqlQuery q(m_db);
-    if (!m_open || !exec(q, QStringLiteral("SELECT %1 FROM cards WHERE id = ?").arg(kCardColumns), {id}) || !q.next())
-        return std::nullopt;
-    return cardFrom(q);
+    return readCard(QStringLiteral("SELECT %1 FROM cards WHERE id = ?").arg(kCardColumns), {id});
 }
 
 std::optional<ReviewCard> LearnerDatabase::cardOf(const QString &word) const
 {
-    QSqlQuery q(m_db);
-    if (!m_open || !exec(q, QStringLiteral("SELECT %1 FROM cards WHERE word = ?").arg(kCardColumns), {word.trimmed()})
-        || !q.next())
-        return std::nullopt;
-    return cardFrom(q);
+    return readCard(QStringLiteral("SELECT %1 FROM cards WHERE word = ?").arg(kCardColumns), {word.trimmed()});
 }
 
-int LearnerDatabase::cardCount() const
-{
-    return m_open ? int(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM cards"))) : 0;
-}
+int LearnerDatabase::cardCount() const { return int(number(QStringLiteral("SELECT COUNT(*) FROM cards"))); }
 
 // -- the queue ----------------------------------------------------------------------
 
-namespace {
-
-// The earliest due of the unsuspended cards in `states` due at or before `until`; one
-// index range per state.
-std::optional<ReviewCard> earliest(const QSqlDatabase &db, std::initializer_list<CardState> states, qint64 until)
+std::optional<ReviewCard> LearnerDatabase::earliest(std::initializer_list<CardState> states, qint64 until) const
 {
+    // One index range per state.
+    static const QString sql = QStringLiteral("SELECT %1 FROM cards WHERE suspended = 0 AND state = ? AND due <= ?"
+                                              " ORDER BY due, id LIMIT 1")
+                                   .arg(kCardColumns);
     std::optional<ReviewCard> best;
-    QSqlQuery q(db);
     for (const CardState state : states) {
-        if (exec(q,
-                 QStringLiteral("SELECT %1 FROM cards WHERE suspended = 0 AND state = ? AND due <= ?"
-                                " ORDER BY due, id LIMIT 1")
-                     .arg(kCardColumns),
-                 {int(state), until})
-            && q.next()) {
-            ReviewCard found = cardFrom(q);
-            if (!best || found.memory.due < best->memory.due)
-                best = std::move(found);
-        }
-        q.finish();
+        auto found = readCard(sql, {int(state), until});
+        if (found && (!best || found->memory.due < best->memory.due))
+            best = std::move(found);
     }
     return best;
 }
-
-} // namespace
 
 std::optional<ReviewCard> LearnerDatabase::nextCard(qint64 now, qint64 dayStart, qint64 learnAheadMs) const
 {
     if (!m_open)
         return std::nullopt;
-    if (auto due = earliest(m_db, {CardState::Learning, CardState::Relearning, CardState::Review}, now))
+    if (auto due = earliest({CardState::Learning, CardState::Relearning, CardState::Review}, now))
         return due;
     if (newLeftToday(dayStart) > 0) {
-        QSqlQuery q(m_db);
-        if (exec(q,
-                 QStringLiteral("SELECT %1 FROM cards WHERE suspended = 0 AND state = 0 ORDER BY due, id LIMIT 1")
-                     .arg(kCardColumns))
-            && q.next())
-            return cardFrom(q);
+        if (auto fresh = readCard(
+                QStringLiteral("SELECT %1 FROM cards WHERE suspended = 0 AND state = 0 ORDER BY due, id LIMIT 1")
+                    .arg(kCardColumns)))
+            return fresh;
     }
-    return earliest(m_db, {CardState::Learning, CardState::Relearning}, now + learnAheadMs);
+    return earliest({CardState::Learning, CardState::Relearning}, now + learnAheadMs);
 }
 
 int LearnerDatabase::newLeftToday(qint64 dayStart) const
 {
     if (!m_open)
         return 0;
-    const qint64 introduced =
-        scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM review_log WHERE reviewed_at >= ? AND state_before = 0"),
-               {dayStart});
+    const qint64 introduced = number(
+        QStringLiteral("SELECT COUNT(*) FROM review_log WHERE reviewed_at >= ? AND state_before = 0"), {dayStart});
     return int(qMax<qint64>(0, newPerDay() - introduced));
 }
 
@@ -387,80 +422,66 @@ int LearnerDatabase::dueCount(qint64 now, qint64 dayStart) const
         return 0;
     qint64 due = 0;
     for (const CardState state : {CardState::Learning, CardState::Review, CardState::Relearning})
-        due += scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM cards WHERE suspended = 0 AND state = ? AND due <= ?"),
+        due += number(QStringLiteral("SELECT COUNT(*) FROM cards WHERE suspended = 0 AND state = ? AND due <= ?"),
                       {int(state), now});
-    const qint64 fresh = scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM cards WHERE suspended = 0 AND state = 0"));
+    const qint64 fresh = number(QStringLiteral("SELECT COUNT(*) FROM cards WHERE suspended = 0 AND state = 0"));
     return int(due + qMin<qint64>(fresh, newLeftToday(dayStart)));
 }
 
 std::optional<qint64> LearnerDatabase::nextDueAfter(qint64 now) const
 {
     std::optional<qint64> next;
-    if (!m_open)
-        return next;
-    QSqlQuery q(m_db);
     for (const CardState state : {CardState::Learning, CardState::Review, CardState::Relearning}) {
-        if (exec(q, QStringLiteral("SELECT MIN(due) FROM cards WHERE suspended = 0 AND state = ? AND due > ?"),
-                 {int(state), now})
-            && q.next() && !q.value(0).isNull()) {
-            const qint64 due = q.value(0).toLongLong();
+        QSqlQuery *q = run(QStringLiteral("SELECT MIN(due) FROM cards WHERE suspended = 0 AND state = ? AND due > ?"),
+                           {int(state), now});
+        if (q && q->next() && !q->value(0).isNull()) {
+            const qint64 due = q->value(0).toLongLong();
             next = next ? qMin(*next, due) : due;
         }
-        q.finish();
+        if (q)
+            q->finish();
     }
     return next;
 }
 
 // -- grading ------------------------------------------------------------------------
 
-namespace {
-
-bool writeMemory(QSqlQuery &q, qint64 id, const CardMemory &m)
+bool LearnerDatabase::writeMemory(qint64 id, const CardMemory &m)
 {
-    return exec(q,
-                QStringLiteral("UPDATE cards SET state = ?, step = ?, due = ?, stability = ?, difficulty = ?, reps = ?,"
-                               " lapses = ?, last_review = ?, scheduled_days = ? WHERE id = ?"),
-                {int(m.state), m.step, m.due, m.stability, m.difficulty, m.reps, m.lapses, m.lastReview,
-                 m.scheduledDays, id})
-           && q.numRowsAffected() == 1;
+    QSqlQuery *q = run(QStringLiteral("UPDATE cards SET state = ?, step = ?, due = ?, stability = ?, difficulty = ?,"
+                                      " reps = ?, lapses = ?, last_review = ?, scheduled_days = ? WHERE id = ?"),
+                       {int(m.state), m.step, m.due, m.stability, m.difficulty, m.reps, m.lapses, m.lastReview,
+                        m.scheduledDays, id});
+    return q && q->numRowsAffected() == 1;
 }
-
-} // namespace
 
 std::optional<qint64> LearnerDatabase::recordReview(const ReviewCard &card, const ReviewOutcome &outcome, Grade grade,
                                                     qint64 now)
 {
-    if (!m_open || !m_db.transaction())
+    if (!begin())
         return std::nullopt;
-    QSqlQuery q(m_db);
-    const bool ok =
-        writeMemory(q, card.id, outcome.card)
-        && exec(q,
-                QStringLiteral("INSERT INTO review_log (card_id, reviewed_at, grade, elapsed_days, scheduled_days,"
-                               " state_before, state_after) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {card.id, now, int(grade), outcome.elapsedDays, outcome.scheduledDays, int(card.memory.state),
-                 int(outcome.card.state)});
-    const qint64 logId = ok ? q.lastInsertId().toLongLong() : 0;
-    if (!ok || !m_db.commit()) {
-        m_db.rollback();
+    QSqlQuery *row = nullptr;
+    if (writeMemory(card.id, outcome.card))
+        row = run(QStringLiteral("INSERT INTO review_log (card_id, reviewed_at, grade, elapsed_days, scheduled_days,"
+                                 " state_before, state_after) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {card.id, now, int(grade), outcome.elapsedDays, outcome.scheduledDays, int(card.memory.state),
+                   int(outcome.card.state)});
+    const qint64 logId = row ? row->lastInsertId().toLongLong() : 0;
+    if (!commit(row != nullptr))
         return std::nullopt;
-    }
     return logId;
 }
 
 bool LearnerDatabase::undoReview(qint64 logId, const ReviewCard &before)
 {
-    if (!m_open || !m_db.transaction())
+    if (!begin())
         return false;
-    QSqlQuery q(m_db);
-    const bool ok = writeMemory(q, before.id, before.memory)
-                    && exec(q, QStringLiteral("DELETE FROM review_log WHERE id = ? AND card_id = ?"), {logId, before.id})
-                    && q.numRowsAffected() == 1;
-    if (!ok || !m_db.commit()) {
-        m_db.rollback();
-        return false;
+    bool ok = writeMemory(before.id, before.memory);
+    if (ok) {
+        QSqlQuery *q = run(QStringLiteral("DELETE FROM review_log WHERE id = ? AND card_id = ?"), {logId, before.id});
+        ok = q && q->numRowsAffected() == 1;
     }
-    return true;
+    return commit(ok);
 }
 
 QList<ReviewLogRow> LearnerDatabase::logOf(qint64 cardId) const
@@ -485,10 +506,7 @@ QList<ReviewLogRow> LearnerDatabase::logOf(qint64 cardId) const
     return rows;
 }
 
-int LearnerDatabase::logCount() const
-{
-    return m_open ? int(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM review_log"))) : 0;
-}
+int LearnerDatabase::logCount() const { return int(number(QStringLiteral("SELECT COUNT(*) FROM review_log"))); }
 
 // -- meanings -----------------------------------------------------------------------
 
@@ -513,14 +531,17 @@ void LearnerDatabase::cacheMeanings(const QString &word, const QByteArray &json,
 
 int LearnerDatabase::newPerDay() const
 {
-    QSqlQuery q(m_db);
-    if (m_open && exec(q, QStringLiteral("SELECT value FROM settings WHERE key = ?"), {kNewPerDayKey}) && q.next()) {
+    QSqlQuery *q = run(QStringLiteral("SELECT value FROM settings WHERE key = ?"), {kNewPerDayKey});
+    int value = defaultNewPerDay;
+    if (q && q->next()) {
         bool number = false;
-        const int value = q.value(0).toString().toInt(&number);
-        if (number && value >= 0 && value <= maxNewPerDay)
-            return value;
+        const int stored = q->value(0).toString().toInt(&number);
+        if (number && stored >= 0 && stored <= maxNewPerDay)
+            value = stored;
     }
-    return defaultNewPerDay;
+    if (q)
+        q->finish();
+    return value;
 }
 
 void LearnerDatabase::setNewPerDay(int count)

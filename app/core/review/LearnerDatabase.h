@@ -15,9 +15,14 @@
 #include <QByteArray>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariantList>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace quintavel::core::review {
 
@@ -108,12 +113,22 @@ private:
     bool openFile();
     bool migrate();
     void keepAside();
+    // A kept prepared statement run with `values`; null (one log line) when it failed.
+    QSqlQuery *run(const QString &sql, const QVariantList &values = {}) const;
+    qint64 number(const QString &sql, const QVariantList &values = {}) const;
+    std::optional<ReviewCard> readCard(const QString &sql, const QVariantList &values = {}) const;
+    std::optional<ReviewCard> earliest(std::initializer_list<CardState> states, qint64 until) const;
+    bool writeMemory(qint64 id, const CardMemory &memory);
+    bool begin();
+    // Ends the transaction: committed when `ok`, else rolled back. True when committed.
+    bool commit(bool ok);
 
     QString m_path;
     QString m_connection;
     QSqlDatabase m_db;
     bool m_open = false;
     bool m_setAside = false;
+    mutable std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_statements;
 };
 
 } // namespace quintavel::core::review

@@ -45,7 +45,8 @@ QVBoxLayout *section(QVBoxLayout *column, const QString &title)
 
 // A bar per day from `firstDay` (a local midnight), named for the learner and the
 // assistive technology alike.
-ui::ScoreTrendChart *dayBars(const QString &name, const QString &seriesName, qint64 firstDay, const QList<int> &counts)
+ui::ScoreTrendChart *dayBars(const QString &name, const QString &seriesName, const QString &accessibleName,
+                             qint64 firstDay, const QList<int> &counts)
 {
     ui::ScoreTrendChart::Series series{seriesName, ui::Colors::primary, {}};
     QStringList words;
@@ -61,7 +62,7 @@ ui::ScoreTrendChart *dayBars(const QString &name, const QString &seriesName, qin
     auto *chart = new ui::ScoreTrendChart(ui::ScoreTrendChart::Style::Bars, {series},
                                           ui::ScoreTrendChart::roundMaximum(largest), nullptr);
     chart->setObjectName(name);
-    chart->setAccessibleName(seriesName);
+    chart->setAccessibleName(accessibleName);
     chart->setDateFormats(QStringLiteral("dd/MM/yyyy"), QStringLiteral("dd/MM"));
     chart->setAccessibleDescription(words.isEmpty() ? QStringLiteral("0") : words.join(QStringLiteral(", ")));
     return chart;
@@ -102,7 +103,8 @@ void ReviewStatsView::refresh()
     QVBoxLayout *history = section(column, QStringLiteral("การทบทวนต่อวัน (30 วัน)"));
     m_today = label(todayText(perDay.isEmpty() ? 0 : perDay.last()), ui::TextRole::BodyLarge, "reviewsToday");
     history->addWidget(m_today);
-    m_reviews = dayBars(QStringLiteral("reviewsPerDay"), QStringLiteral("ทบทวน"), firstDay, perDay);
+    m_reviews = dayBars(QStringLiteral("reviewsPerDay"), QStringLiteral("ทบทวน"), QStringLiteral("ทบทวนต่อวัน"), firstDay,
+                        perDay);
     history->addWidget(m_reviews);
 
     QVBoxLayout *kept = section(column, QStringLiteral("ความจำจริง"));
@@ -112,7 +114,8 @@ void ReviewStatsView::refresh()
 
     QVBoxLayout *ahead = section(column, QStringLiteral("คำที่จะถึงกำหนดใน 14 วัน"));
     const QList<int> forecast = db ? db->dueForecast(today, forecastDays) : QList<int>(forecastDays, 0);
-    m_forecast = dayBars(QStringLiteral("dueForecast"), QStringLiteral("ถึงกำหนด"), today, forecast);
+    m_forecast = dayBars(QStringLiteral("dueForecast"), QStringLiteral("ถึงกำหนด"), QStringLiteral("ถึงกำหนดต่อวัน"), today,
+                         forecast);
     ahead->addWidget(m_forecast);
     column->addStretch(1);
 }
