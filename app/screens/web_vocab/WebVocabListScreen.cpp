@@ -4,10 +4,17 @@
 #include "core/Settings.h"
 #include "services/browser/UrlLauncher.h"
 #include "services/http/HttpJsonClient.h"
+#include "state/Providers.h"
+#include "state/ReviewDeck.h"
 #include "ui/FutureView.h"
+#include "ui/Icon.h"
 #include "ui/LoadFailedLine.h"
+#include "ui/MessageBar.h"
+#include "ui/PillButton.h"
+#include "ui/Theme.h"
 #include "ui/TopBar.h"
 
+#include <QPointer>
 #include <exception>
 
 namespace quintavel::screens {
@@ -25,20 +32,45 @@ core::Json nameArgument(const QString &name)
 } // namespace
 
 WebVocabListScreen::WebVocabListScreen(const core::VocabTitleModel &list, QWidget *parent)
-    : ui::PlainScreen(list.title, nullptr, parent), m_words(new ui::FutureView)
+    : ui::PlainScreen(list.title, nullptr, parent), m_words(new ui::FutureView),
+      m_review(new ui::PillButton(reviewText, ui::Colors::primary))
 {
     setObjectName(QStringLiteral("WebVocabListScreen"));
     topBar()->setCloseIcon(QStringLiteral("close-circle"));
+    m_review->setObjectName(QStringLiteral("reviewButton"));
+    m_review->setIcon(ui::Icon::icon(QStringLiteral("replay"), ui::Colors::onPrimary, 20));
+    m_review->setFixedHeight(40);
+    m_review->setEnabled(false); // until the words arrive
+    connect(m_review, &QPushButton::clicked, this, [this] { addToReview(); });
+    topBar()->addAction(m_review);
     setBody(m_words);
-    m_words->watch(fetchWords(list.name), [list](core::Fetched<QList<core::VocabList>> fetched) -> QWidget * {
+    m_words->watch(fetchWords(list.name), [this, list](core::Fetched<QList<core::VocabList>> fetched) -> QWidget * {
         if (fetched.failedEmpty())
             return ui::loadFailedLine();
         const QList<core::VocabList> &words = fetched.items;
+        for (const core::VocabList &word : words)
+            m_listWords << word.word;
+        m_review->setEnabled(!m_listWords.isEmpty());
         std::function<void()> openPdf;
         if (hasPdf(list.title))
             openPdf = [] { services::UrlLauncher::launch(core::Settings::current().vocabPdfPage); };
         return wordListPage(list, words, false, std::move(openPdf));
     });
+}
+
+QString WebVocabListScreen::addedText(int added)
+{
+    return added > 0 ? QStringLiteral("เพิ่มเข้าทบทวนแล้ว %1 คำ").arg(added)
+                     : QStringLiteral("คำในรายการนี้อยู่ในการทบทวนแล้ว");
+}
+
+QCoro::Task<void> WebVocabListScreen::addToReview()
+{
+    QPointer<WebVocabListScreen> self(this);
+    const int added = co_await state::Providers::get<state::ReviewDeck>().addWords(
+        m_listWords, core::review::CardSource::wordList);
+    if (self)
+        ui::MessageBar::show(self, addedText(added));
 }
 
 bool WebVocabListScreen::hasPdf(const QString &listTitle)

@@ -7,18 +7,26 @@
 
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QStringList>
+
+class QPushButton;
 
 namespace quintavel::ui { class FutureView; }
 
 namespace quintavel::screens {
 
 // The words of one vocabulary list, fetched each time the screen opens, over the bar
-// with its PDF and Quiz actions.
+// with its PDF and Quiz actions; "เพิ่มเข้าทบทวน" in the top bar makes review cards of the
+// list's words once they have arrived.
 class WebVocabListScreen : public ui::PlainScreen {
     Q_OBJECT
 public:
     explicit WebVocabListScreen(const core::VocabTitleModel &list, QWidget *parent = nullptr);
     ui::FutureView *words() const { return m_words; }
+    QPushButton *reviewButton() const { return m_review; }
+
+    inline static const QString reviewText = QStringLiteral("เพิ่มเข้าทบทวน");
+    static QString addedText(int added);
 
     // The words of the list named `name`; an empty list (and one log line) when the
     // request fails or any word in the reply is malformed.
@@ -31,7 +39,11 @@ public:
     static bool hasPdf(const QString &listTitle);
 
 private:
+    QCoro::Task<void> addToReview();
+
     ui::FutureView *m_words;
+    QPushButton *m_review;
+    QStringList m_listWords;
 };
 
 } // namespace quintavel::screens

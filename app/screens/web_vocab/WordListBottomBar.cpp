@@ -3,17 +3,14 @@
 #include "VocabQuizScreen.h"
 #include "WordListDetailTwo.h"
 #include "state/Providers.h"
-#include "state/ReviewDeck.h"
 #include "state/VocabMeaningProvider.h"
 #include "state/VocabQuizProvider.h"
 #include "ui/Icon.h"
-#include "ui/MessageBar.h"
 #include "ui/Navigator.h"
 #include "ui/PillButton.h"
 #include "ui/Theme.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace quintavel::screens {
@@ -56,27 +53,6 @@ WordListBottomBar::WordListBottomBar(QStringList words, bool savedWords, std::fu
     connect(m_quiz, &QPushButton::clicked, this, &WordListBottomBar::startQuiz);
     row->addWidget(m_quiz);
     row->addStretch(1);
-    if (!m_savedWords) {
-        m_review = action(reviewText, QStringLiteral("replay"), "reviewButton", this);
-        connect(m_review, &QPushButton::clicked, this, [this] { addToReview(); });
-        row->addWidget(m_review);
-        row->addStretch(1);
-    }
-}
-
-QString WordListBottomBar::addedText(int added)
-{
-    return added > 0 ? QStringLiteral("เพิ่มเข้าทบทวนแล้ว %1 คำ").arg(added)
-                     : QStringLiteral("คำในรายการนี้อยู่ในการทบทวนแล้ว");
-}
-
-QCoro::Task<void> WordListBottomBar::addToReview()
-{
-    QPointer<WordListBottomBar> self(this);
-    const int added =
-        co_await state::Providers::get<state::ReviewDeck>().addWords(m_words, core::review::CardSource::wordList);
-    if (self)
-        ui::MessageBar::show(self, addedText(added));
 }
 
 void WordListBottomBar::startQuiz()

@@ -3,7 +3,6 @@
 #include "core/models/VocabList.h"
 #include "core/models/VocabTitleModel.h"
 
-#include <QCoro/QCoroTask>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -14,10 +13,8 @@ class QPushButton;
 namespace quintavel::screens {
 
 // The bar under a word list: " PDF" opens the list's printable page, " Quiz" adds the
-// list's words to the vocabulary quiz and opens it, and (on a list that is not the saved
-// words, which are cards already) "เพิ่มเข้าทบทวน" makes review cards of its words.
-// Without a PDF action the bar holds the others alone, centred; otherwise they are
-// spread evenly.
+// list's words to the vocabulary quiz and opens it. Without a PDF action the bar holds
+// " Quiz" alone, centred; otherwise the two are spread evenly.
 class WordListBottomBar : public QWidget {
     Q_OBJECT
 public:
@@ -29,20 +26,14 @@ public:
 
     QPushButton *pdfButton() const { return m_pdf; }
     QPushButton *quizButton() const { return m_quiz; }
-    QPushButton *reviewButton() const { return m_review; }
-
-    inline static const QString reviewText = QStringLiteral("เพิ่มเข้าทบทวน");
-    static QString addedText(int added);
 
 private:
     void startQuiz();
-    QCoro::Task<void> addToReview();
 
     QStringList m_words;
     bool m_savedWords;
     QPushButton *m_pdf = nullptr;
     QPushButton *m_quiz;
-    QPushButton *m_review = nullptr;
 };
 
 // A word list's page: the word cards of `list` over its bottom bar.

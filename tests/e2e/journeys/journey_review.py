@@ -58,7 +58,7 @@ def body(server, app):
     app.find("agenda", timeout=30)
     save_word(app, "memo")
     save_word(app, "agenda")
-    app.press("เพิ่มเข้าทบทวน")
+    app.press("เพิ่มเข้าทบทวน")  # the list's words
     app.find(contains="เพิ่มเข้าทบทวนแล้ว ", timeout=30)
     app.shot("list-added")
     app.press("close")

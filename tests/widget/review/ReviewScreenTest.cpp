@@ -17,7 +17,7 @@
 #include "screens/review/ReviewStatsView.h"
 #include "screens/review/VocabReviewScreen.h"
 #include "screens/web_vocab/VocabQuizSummitBtn.h"
-#include "screens/web_vocab/WordListBottomBar.h"
+#include "screens/web_vocab/WebVocabListScreen.h"
 #include "state/Providers.h"
 #include "state/ReviewDeck.h"
 #include "state/ReviewSession.h"
@@ -52,6 +52,7 @@ constexpr qint64 kDay = core::review::FsrsScheduler::dayMs;
 
 const QByteArray kMeaningPath = "/api/app/get-meaning";
 const QByteArray kSavedWordsPath = "/api/app/saveword/get-saveword";
+const QByteArray kWordsPath = "/api/app/get-vocab";
 
 state::ReviewDeck &deck() { return state::Providers::get<state::ReviewDeck>(); }
 
@@ -237,19 +238,21 @@ TEST_F(Review, SavedWordsWordListsAndQuizMistakesBecomeCardsOnceAndHomeCountsThe
     screen->pane()->showAnswer();
     screen->pane()->grade(Grade::Good);
 
-    // A word list: only the words not carded yet.
-    auto *bar = new screens::WordListBottomBar({"memo", "deadline", "agenda", "budget"}, false, {});
-    host->push(bar);
-    ASSERT_TRUE(bar->reviewButton());
-    QTest::mouseClick(bar->reviewButton(), Qt::LeftButton);
-    EXPECT_EVENTUALLY(ui::MessageBar::current(bar)
-                      && ui::MessageBar::current(bar)->text() == QStringLiteral("เพิ่มเข้าทบทวนแล้ว 2 คำ"));
-    QTest::mouseClick(bar->reviewButton(), Qt::LeftButton);
-    EXPECT_EVENTUALLY(ui::MessageBar::current(bar)->text() == QStringLiteral("คำในรายการนี้อยู่ในการทบทวนแล้ว"));
+    // A word list, once its words arrive: only the words not carded yet.
+    server->setReply(kWordsPath, support::Reply::json(
+                                     R"([{"data": [{"word": "memo"}, {"word": "deadline"}, {"word": "agenda"},
+                                                   {"word": "budget"}]}])"));
+    auto *list = new screens::WebVocabListScreen(core::VocabTitleModel{QString(), QStringLiteral("toeic-office"),
+                                                                       QStringLiteral("คำศัพท์ TOEIC: ในที่ทำงาน")});
+    host->push(list);
+    EXPECT_EVENTUALLY(list->reviewButton()->isEnabled());
+    host->screenshot(QStringLiteral("review-word-list"));
+    QTest::mouseClick(list->reviewButton(), Qt::LeftButton);
+    EXPECT_EVENTUALLY(ui::MessageBar::current(list)
+                      && ui::MessageBar::current(list)->text() == QStringLiteral("เพิ่มเข้าทบทวนแล้ว 2 คำ"));
+    QTest::mouseClick(list->reviewButton(), Qt::LeftButton);
+    EXPECT_EVENTUALLY(ui::MessageBar::current(list)->text() == QStringLiteral("คำในรายการนี้อยู่ในการทบทวนแล้ว"));
     EXPECT_EQ(database()->cardCount(), 5);
-    // The saved words' own bar has no such action: they are cards already.
-    screens::WordListBottomBar saved({"memo"}, true, {});
-    EXPECT_EQ(saved.reviewButton(), nullptr);
 
     // The quiz: a wrong pick cards the right word; a right one does not.
     auto &quiz = state::Providers::get<state::VocabQuizProvider>();

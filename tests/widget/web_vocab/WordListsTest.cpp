@@ -2,6 +2,7 @@
 // as they go on the wire, the catalogue cards, the bar under a word list, saved words
 // against meanings, and the words each list's Quiz adds to the quiz.
 #include "VocabFixture.h"
+#include "screens/review/VocabReviewScreen.h"
 #include "core/Settings.h"
 #include "screens/web_vocab/SaveWordScreen.h"
 #include "screens/web_vocab/VocabListDetailTwo.h"
@@ -100,15 +101,15 @@ TEST_F(WordLists, AnEntryOpensOnlyForAStoredIdOfMoreThanFiveCharacters)
         host->push(screen);
         EXPECT_EQ(screen->topBar()->title(), QStringLiteral("คำศัพท์จากข้อสอบ"));
         auto cards = screen->findChild<screens::WebVocabBody *>()->entries();
-        ASSERT_EQ(cards.size(), 3);
+        const QStringList titles{"Your Vocab", "TOEIC Vocab", "Oxford Vocab", "ทบทวนคำศัพท์"};
+        ASSERT_EQ(cards.size(), titles.size());
         if (!c.userId) {
             host->screenshot(QStringLiteral("vocab-entries"));
             support::ScreenHost small({1024, 600});
             small.push(new screens::WebVocabScreen);
             small.screenshot(QStringLiteral("vocab-entries"));
         }
-        const QStringList titles{"Your Vocab", "TOEIC Vocab", "Oxford Vocab"};
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < titles.size(); ++i) {
             EXPECT_EQ(cards[i]->accessibleName(), titles[i]);
             // A large card whose only content is its title, centred and bold.
             EXPECT_GE(cards[i]->height(), screens::WebVocabBody::entryHeight);
@@ -139,6 +140,9 @@ TEST_F(WordLists, AnEntryOpensOnlyForAStoredIdOfMoreThanFiveCharacters)
             if (i == 0) {
                 EXPECT_NE(qobject_cast<screens::SaveWordScreen *>(opened), nullptr);
                 EXPECT_EQ(opened->topBar()->title(), QStringLiteral("คำศัพท์ที่บันทึกไว้"));
+            } else if (i == 3) {
+                EXPECT_NE(qobject_cast<screens::VocabReviewScreen *>(opened), nullptr);
+                EXPECT_EQ(opened->topBar()->title(), titles[i]);
             } else {
                 EXPECT_NE(qobject_cast<screens::VocabTitle *>(opened), nullptr);
                 EXPECT_EQ(opened->topBar()->title(), titles[i]);
