@@ -260,78 +260,55 @@ void LearnerDatabase::keepAside()
 
 // -- cards --------------------------------------------------------------------------
 
-int LearnerDatabase::addWords(const QStringList &words, CardSource source, qint64 now)
+bool LearnerDatabase::cardWords(const QStringList &words, CardSource source, qint64 now, SyncResult &counts,
+                                QSet<QString> &keys)
 {
-    if (!m_open || !m_db.transaction())
-        return 0;
-    int added = 0;
-    QSet<QString> seen;
     QSqlQuery q(m_db);
-    bool ok = true;
     for (const QString &raw : words) {
         const QString word = raw.trimmed();
-        if (word.isEmpty() || seen.contains(wordKey(word)))
+        if (word.isEmpty() || keys.contains(wordKey(word)))
             continue;
-        seen.insert(wordKey(word));
-        ok = exec(q, QStringLiteral("SELECT id, suspended FROM cards WHERE word = ?"), {word});
-        if (!ok)
-            break;
+        keys.insert(wordKey(word));
+        if (!exec(q, QStringLiteral("SELECT id, suspended FROM cards WHERE word = ?"), {word}))
+            return false;
         if (q.next()) {
             const qint64 id = q.value(0).toLongLong();
             const bool suspended = q.value(1).toBool();
             q.finish();
-            // Added again on purpose: it comes back, and no longer follows the saved words.
-            if (suspended)
-                ok = exec(q, QStringLiteral("UPDATE cards SET suspended = 0, source = ? WHERE id = ?"), {int(source), id});
+            // Carded again on purpose: it comes back, and follows where it came from now.
+            if (suspended) {
+                if (!exec(q, QStringLiteral("UPDATE cards SET suspended = 0, source = ? WHERE id = ?"), {int(source), id}))
+                    return false;
+                ++counts.revived;
+            }
         } else {
             q.finish();
-            ok = exec(q, QStringLiteral("INSERT INTO cards (word, source, added_at, due) VALUES (?, ?, ?, ?)"),
-                      {word, int(source), now, now});
-            added += ok;
+            if (!exec(q, QStringLiteral("INSERT INTO cards (word, source, added_at, due) VALUES (?, ?, ?, ?)"),
+                      {word, int(source), now, now}))
+                return false;
+            ++counts.added;
         }
-        if (!ok)
-            break;
     }
-    if (!ok || !m_db.commit()) {
-        m_db.rollback();
+    return true;
+}
+
+int LearnerDatabase::addWords(const QStringList &words, CardSource source, qint64 now)
+{
+    if (!begin())
         return 0;
-    }
-    return added;
+    SyncResult counts;
+    QSet<QString> keys;
+    return commit(cardWords(words, source, now, counts, keys)) ? counts.added : 0;
 }
 
 LearnerDatabase::SyncResult LearnerDatabase::syncSavedWords(const QStringList &saved, qint64 now)
 {
     SyncResult result;
-    if (!m_open || !m_db.transaction())
+    if (!begin())
         return result;
     QSet<QString> keep;
+    bool ok = cardWords(saved, CardSource::savedWord, now, result, keep);
     QSqlQuery q(m_db);
-    bool ok = true;
-    for (const QString &raw : saved) {
-        const QString word = raw.trimmed();
-        if (word.isEmpty() || keep.contains(wordKey(word)))
-            continue;
-        keep.insert(wordKey(word));
-        ok = exec(q, QStringLiteral("SELECT id, suspended FROM cards WHERE word = ?"), {word});
-        if (!ok)
-            break;
-        if (q.next()) {
-            const qint64 id = q.value(0).toLongLong();
-            const bool suspended = q.value(1).toBool();
-            q.finish();
-            if (suspended) {
-                ok = exec(q, QStringLiteral("UPDATE cards SET suspended = 0 WHERE id = ?"), {id});
-                result.revived += ok;
-            }
-        } else {
-            q.finish();
-            ok = exec(q, QStringLiteral("INSERT INTO cards (word, source, added_at, due) VALUES (?, ?, ?, ?)"),
-                      {word, int(CardSource::savedWord), now, now});
-            result.added += ok;
-        }
-        if (!ok)
-            break;
-    }
     QList<qint64> gone;
     if (ok && (ok = exec(q, QStringLiteral("SELECT id, word FROM cards WHERE source = ? AND suspended = 0"),
                          {int(CardSource::savedWord)}))) {
@@ -345,11 +322,7 @@ LearnerDatabase::SyncResult LearnerDatabase::syncSavedWords(const QStringList &s
             break;
         ++result.suspended;
     }
-    if (!ok || !m_db.commit()) {
-        m_db.rollback();
-        return {};
-    }
-    return result;
+    return commit(ok) ? result : SyncResult{};
 }
 
 std::optional<ReviewCard> LearnerDatabase::readCard(const QString &sql, const QVariantList &values) const
@@ -554,15 +527,11 @@ void LearnerDatabase::setNewPerDay(int count)
 
 // -- statistics ---------------------------------------------------------------------
 
-QList<int> LearnerDatabase::reviewsPerDay(qint64 firstDayStart, int days) const
+QList<int> LearnerDatabase::dayCounts(const QString &sql, const QVariantList &values, int days) const
 {
     QList<int> counts(qMax(0, days), 0);
     QSqlQuery q(m_db);
-    if (!m_open
-        || !exec(q,
-                 QStringLiteral("SELECT (reviewed_at - ?) / ?, COUNT(*) FROM review_log"
-                                " WHERE reviewed_at >= ? AND reviewed_at < ? GROUP BY 1"),
-                 {firstDayStart, kDayMs, firstDayStart, firstDayStart + days * kDayMs}))
+    if (!m_open || !exec(q, sql, values))
         return counts;
     while (q.next()) {
         const int day = q.value(0).toInt();
@@ -570,6 +539,13 @@ QList<int> LearnerDatabase::reviewsPerDay(qint64 firstDayStart, int days) const
             counts[day] = q.value(1).toInt();
     }
     return counts;
+}
+
+QList<int> LearnerDatabase::reviewsPerDay(qint64 firstDayStart, int days) const
+{
+    return dayCounts(QStringLiteral("SELECT (reviewed_at - ?) / ?, COUNT(*) FROM review_log"
+                                    " WHERE reviewed_at >= ? AND reviewed_at < ? GROUP BY 1"),
+                     {firstDayStart, kDayMs, firstDayStart, firstDayStart + days * kDayMs}, days);
 }
 
 LearnerDatabase::Retention LearnerDatabase::matureRetention(qint64 since) const
@@ -593,20 +569,9 @@ LearnerDatabase::Retention LearnerDatabase::matureRetention(qint64 since) const
 
 QList<int> LearnerDatabase::dueForecast(qint64 todayStart, int days) const
 {
-    QList<int> counts(qMax(0, days), 0);
-    QSqlQuery q(m_db);
-    if (!m_open
-        || !exec(q,
-                 QStringLiteral("SELECT CASE WHEN due < ? THEN 0 ELSE (due - ?) / ? END, COUNT(*) FROM cards"
-                                " WHERE suspended = 0 AND state <> 0 AND due < ? GROUP BY 1"),
-                 {todayStart, todayStart, kDayMs, todayStart + days * kDayMs}))
-        return counts;
-    while (q.next()) {
-        const int day = q.value(0).toInt();
-        if (day >= 0 && day < counts.size())
-            counts[day] = q.value(1).toInt();
-    }
-    return counts;
+    return dayCounts(QStringLiteral("SELECT CASE WHEN due < ? THEN 0 ELSE (due - ?) / ? END, COUNT(*) FROM cards"
+                                    " WHERE suspended = 0 AND state <> 0 AND due < ? GROUP BY 1"),
+                     {todayStart, todayStart, kDayMs, todayStart + days * kDayMs}, days);
 }
 
 } // namespace quintavel::core::review

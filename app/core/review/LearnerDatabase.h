@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -119,6 +120,12 @@ private:
     std::optional<ReviewCard> readCard(const QString &sql, const QVariantList &values = {}) const;
     std::optional<ReviewCard> earliest(std::initializer_list<CardState> states, qint64 until) const;
     bool writeMemory(qint64 id, const CardMemory &memory);
+    // Within a transaction: a card for each word not carded yet (counted in `counts`);
+    // a suspended card of one comes back, now of `source`. Each word's key goes to
+    // `keys`. False when the database refused.
+    bool cardWords(const QStringList &words, CardSource source, qint64 now, SyncResult &counts, QSet<QString> &keys);
+    // Counts by day number (the first column) into `days` slots; other days are dropped.
+    QList<int> dayCounts(const QString &sql, const QVariantList &values, int days) const;
     bool begin();
     // Ends the transaction: committed when `ok`, else rolled back. True when committed.
     bool commit(bool ok);
