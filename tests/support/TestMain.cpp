@@ -4,6 +4,7 @@
 
 #include "core/PreferencesStore.h"
 #include "core/review/LearnerDatabase.h"
+#include "state/Providers.h"
 #include "ui/KeyboardPress.h"
 #include "ui/Theme.h"
 
@@ -28,5 +29,9 @@ int main(int argc, char *argv[])
     quintavel::core::review::LearnerDatabase::setFolder(storage.filePath(QStringLiteral("learners")));
     quintavel::ui::Theme::install(application);
     quintavel::ui::KeyboardPress::install(application);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The holders (and the learner's database they hold open) go while the application
+    // and its SQL driver still live.
+    quintavel::state::Providers::reset();
+    return result;
 }
