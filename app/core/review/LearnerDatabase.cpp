@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVariant>
 #include <atomic>
+#include <unordered_map>
 
 namespace quintavel::core::review {
 
@@ -108,6 +110,12 @@ QString wordKey(const QString &word) { return word.trimmed().toLower(); }
 
 } // namespace
 
+struct LearnerDatabase::Connection {
+    QString name;
+    QSqlDatabase db;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> statements;
+};
+
 QString LearnerDatabase::folder()
 {
     if (!g_folder.isEmpty())
@@ -128,14 +136,14 @@ QSqlQuery *LearnerDatabase::run(const QString &sql, const QVariantList &values) 
     if (!m_open)
         return nullptr;
     // Each statement is prepared once and kept: the queue and the counts run often.
-    auto found = m_statements.find(sql);
-    if (found == m_statements.end()) {
-        auto q = std::make_unique<QSqlQuery>(m_db);
+    auto found = m_c->statements.find(sql);
+    if (found == m_c->statements.end()) {
+        auto q = std::make_unique<QSqlQuery>(m_c->db);
         if (!q->prepare(sql)) {
             logError(sql.left(60), q->lastError());
             return nullptr;
         }
-        found = m_statements.emplace(sql, std::move(q)).first;
+        found = m_c->statements.emplace(sql, std::move(q)).first;
     }
     QSqlQuery *q = found->second.get();
     q->finish();
@@ -157,23 +165,23 @@ qint64 LearnerDatabase::number(const QString &sql, const QVariantList &values) c
     return value;
 }
 
-bool LearnerDatabase::begin() { return m_open && m_db.transaction(); }
+bool LearnerDatabase::begin() { return m_open && m_c->db.transaction(); }
 
 bool LearnerDatabase::commit(bool ok)
 {
     // No statement may be left reading while the transaction ends.
-    for (auto &[sql, q] : m_statements)
+    for (auto &[sql, q] : m_c->statements)
         q->finish();
-    if (ok && m_db.commit())
+    if (ok && m_c->db.commit())
         return true;
-    m_db.rollback();
+    m_c->db.rollback();
     return false;
 }
 
-LearnerDatabase::LearnerDatabase(QString path) : m_path(std::move(path))
+LearnerDatabase::LearnerDatabase(QString path) : m_path(std::move(path)), m_c(std::make_unique<Connection>())
 {
     static std::atomic<int> connections{0};
-    m_connection = QStringLiteral("learner-%1").arg(++connections);
+    m_c->name = QStringLiteral("learner-%1").arg(++connections);
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     m_open = openFile();
     if (!m_open && QFile::exists(m_path)) {
@@ -187,21 +195,21 @@ LearnerDatabase::LearnerDatabase(QString path) : m_path(std::move(path))
 
 LearnerDatabase::~LearnerDatabase()
 {
-    m_statements.clear();
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connection);
+    m_c->statements.clear();
+    m_c->db.close();
+    m_c->db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_c->name);
 }
 
 bool LearnerDatabase::openFile()
 {
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    m_db.setDatabaseName(m_path);
-    if (!m_db.open()) {
-        logError(QStringLiteral("open"), m_db.lastError());
+    m_c->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_c->name);
+    m_c->db.setDatabaseName(m_path);
+    if (!m_c->db.open()) {
+        logError(QStringLiteral("open"), m_c->db.lastError());
         return false;
     }
-    QSqlQuery q(m_db);
+    QSqlQuery q(m_c->db);
     // A file that is not a database, or whose pages do not hold together, fails here.
     if (!exec(q, QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok")) {
         debugLog(QStringLiteral("Learner database: the file does not read as a database"));
@@ -221,22 +229,22 @@ bool LearnerDatabase::openFile()
 
 bool LearnerDatabase::migrate()
 {
-    const int version = int(scalar(m_db, QStringLiteral("PRAGMA user_version")));
+    const int version = int(scalar(m_c->db, QStringLiteral("PRAGMA user_version")));
     if (version > schemaVersion) {
         debugLog(QStringLiteral("Learner database: layout %1 is newer than this program's").arg(version));
         return false;
     }
     for (int step = version; step < schemaVersion; ++step) {
-        if (!m_db.transaction())
+        if (!m_c->db.transaction())
             return false;
-        QSqlQuery q(m_db);
+        QSqlQuery q(m_c->db);
         bool ok = true;
         for (const QString &sql : kLayoutSteps[step])
             ok = ok && exec(q, sql);
         // PRAGMA takes no bound values; the number is ours.
         ok = ok && exec(q, QStringLiteral("PRAGMA user_version = %1").arg(step + 1));
-        if (!ok || !m_db.commit()) {
-            m_db.rollback();
+        if (!ok || !m_c->db.commit()) {
+            m_c->db.rollback();
             debugLog(QStringLiteral("Learner database: migration to layout %1 failed").arg(step + 1));
             return false;
         }
@@ -246,9 +254,9 @@ bool LearnerDatabase::migrate()
 
 void LearnerDatabase::keepAside()
 {
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connection);
+    m_c->db.close();
+    m_c->db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_c->name);
     const QString aside = m_path + QStringLiteral(".damaged");
     for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
         QFile::remove(aside + suffix);
@@ -263,7 +271,7 @@ void LearnerDatabase::keepAside()
 bool LearnerDatabase::cardWords(const QStringList &words, CardSource source, qint64 now, SyncResult &counts,
                                 QSet<QString> &keys)
 {
-    QSqlQuery q(m_db);
+    QSqlQuery q(m_c->db);
     for (const QString &raw : words) {
         const QString word = raw.trimmed();
         if (word.isEmpty() || keys.contains(wordKey(word)))
@@ -308,7 +316,7 @@ LearnerDatabase::SyncResult LearnerDatabase::syncSavedWords(const QStringList &s
         return result;
     QSet<QString> keep;
     bool ok = cardWords(saved, CardSource::savedWord, now, result, keep);
-    QSqlQuery q(m_db);
+    QSqlQuery q(m_c->db);
     QList<qint64> gone;
     if (ok && (ok = exec(q, QStringLiteral("SELECT id, word FROM cards WHERE source = ? AND suspended = 0"),
                          {int(CardSource::savedWord)}))) {
@@ -460,7 +468,7 @@ bool LearnerDatabase::undoReview(qint64 logId, const ReviewCard &before)
 QList<ReviewLogRow> LearnerDatabase::logOf(qint64 cardId) const
 {
     QList<ReviewLogRow> rows;
-    QSqlQuery q(m_db);
+    QSqlQuery q(m_c->db);
     if (!m_open
         || !exec(q,
                  QStringLiteral("SELECT id, card_id, reviewed_at, grade, elapsed_days, scheduled_days, state_before,"
@@ -485,7 +493,7 @@ int LearnerDatabase::logCount() const { return int(number(QStringLiteral("SELECT
 
 std::optional<QByteArray> LearnerDatabase::cachedMeanings(const QString &word) const
 {
-    QSqlQuery q(m_db);
+    QSqlQuery q(m_c->db);
     if (!m_open || !exec(q, QStringLiteral("SELECT meanings FROM meanings WHERE word = ?"), {word.trimmed()})
         || !q.next())
         return std::nullopt;
@@ -494,7 +502,7 @@ std::optional<QByteArray> LearnerDatabase::cachedMeanings(const QString &word) c
 
 void LearnerDatabase::cacheMeanings(const QString &word, const QByteArray &json, qint64 now)
 {
-    QSqlQuery q(m_db);
+    QSqlQuery q(m_c->db);
     if (m_open)
         exec(q, QStringLiteral("INSERT OR REPLACE INTO meanings (word, meanings, fetched_at) VALUES (?, ?, ?)"),
              {word.trimmed(), QString::fromUtf8(json), now});
@@ -519,7 +527,7 @@ int LearnerDatabase::newPerDay() const
 
 void LearnerDatabase::setNewPerDay(int count)
 {
-    QSqlQuery q(m_db);
+    QSqlQuery q(m_c->db);
     if (m_open)
         exec(q, QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"),
              {kNewPerDayKey, QString::number(qBound(0, count, maxNewPerDay))});
@@ -530,7 +538,7 @@ void LearnerDatabase::setNewPerDay(int count)
 QList<int> LearnerDatabase::dayCounts(const QString &sql, const QVariantList &values, int days) const
 {
     QList<int> counts(qMax(0, days), 0);
-    QSqlQuery q(m_db);
+    QSqlQuery q(m_c->db);
     if (!m_open || !exec(q, sql, values))
         return counts;
     while (q.next()) {
@@ -551,7 +559,7 @@ QList<int> LearnerDatabase::reviewsPerDay(qint64 firstDayStart, int days) const
 LearnerDatabase::Retention LearnerDatabase::matureRetention(qint64 since) const
 {
     Retention retention;
-    QSqlQuery q(m_db);
+    QSqlQuery q(m_c->db);
     // A card's interval at a review is the one its previous grade scheduled.
     if (m_open
         && exec(q,

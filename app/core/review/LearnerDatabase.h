@@ -15,15 +15,14 @@
 #include <QByteArray>
 #include <QList>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QVariantList>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+
+class QSqlQuery;
 
 namespace quintavel::core::review {
 
@@ -130,12 +129,14 @@ private:
     // Ends the transaction: committed when `ok`, else rolled back. True when committed.
     bool commit(bool ok);
 
+    // The SQL connection and its kept statements: QtSql stays out of this header, so
+    // the rest of the app builds without it.
+    struct Connection;
+
     QString m_path;
-    QString m_connection;
-    QSqlDatabase m_db;
+    std::unique_ptr<Connection> m_c;
     bool m_open = false;
     bool m_setAside = false;
-    mutable std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_statements;
 };
 
 } // namespace quintavel::core::review

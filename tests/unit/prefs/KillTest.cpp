@@ -36,6 +36,40 @@ struct Said {
     QByteArray digest;
 };
 
+// Starts `program` and kills it with SIGKILL at a random moment: mostly once it has said
+// `ready` (while it works), now and then during its start. All it printed, or none (a
+// failure added) when it did not start or ended before the kill.
+std::optional<QByteArray> killAtRandom(const QString &program, const QStringList &arguments, const QByteArray &ready,
+                                       QRandomGenerator &random)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted(60000)) {
+        ADD_FAILURE() << "did not start";
+        return std::nullopt;
+    }
+    QByteArray output;
+    if (random.bounded(10) != 0) {
+        while (!output.contains(ready) || !output.endsWith('\n')) {
+            if (!process.waitForReadyRead(60000)) {
+                ADD_FAILURE() << "never said " << ready.toStdString() << ": " << process.readAllStandardError().toStdString();
+                return std::nullopt;
+            }
+            output += process.readAllStandardOutput();
+        }
+    }
+    QThread::usleep(random.bounded(1000, 120000));
+    process.kill(); // SIGKILL
+    process.waitForFinished(60000);
+    output += process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::CrashExit) {
+        ADD_FAILURE() << "the kill came after it ended with " << process.exitCode() << ": "
+                      << process.readAllStandardError().toStdString();
+        return std::nullopt;
+    }
+    return output;
+}
+
 // The last complete line of a kind ("resumed" or "saved") in the learner's output.
 std::optional<Said> lastLine(const QByteArray &output, const QByteArray &kind)
 {
@@ -87,26 +121,9 @@ TEST(KillTest, EveryKillLeavesTheLastOrTheNextSnapshotAndTheRestartResumesIt)
     QByteArray digestBefore = "none";
     int killsWhileWriting = 0;
     for (int kill = 1; kill <= kKills; ++kill) {
-        QProcess process;
-        process.setProgram(learner);
-        process.setArguments({store, QString::number(random.generate())});
-        process.start();
-        ASSERT_TRUE(process.waitForStarted(60000));
-        // Most kills land while it answers; a few during its start.
-        const bool duringStart = random.bounded(10) == 0;
-        QByteArray output;
-        if (!duringStart) {
-            while (!output.contains("resumed ") || !output.endsWith('\n')) {
-                ASSERT_TRUE(process.waitForReadyRead(60000)) << "kill " << kill << ": the learner did not start";
-                output += process.readAllStandardOutput();
-            }
-        }
-        QThread::usleep(random.bounded(1000, 120000));
-        process.kill(); // SIGKILL
-        ASSERT_TRUE(process.waitForFinished(60000));
-        output += process.readAllStandardOutput();
-        ASSERT_EQ(process.exitStatus(), QProcess::CrashExit) << "kill " << kill << " came after it ended: "
-                                                            << process.readAllStandardError().toStdString();
+        const auto killed = killAtRandom(learner, {store, QString::number(random.generate())}, "resumed ", random);
+        ASSERT_TRUE(killed) << "kill " << kill;
+        const QByteArray &output = *killed;
 
         // The restart resumed what the previous kill left.
         if (const auto resumed = lastLine(output, "resumed")) {
@@ -212,26 +229,9 @@ TEST(KillTest, EveryKillLeavesEachGradeWithItsLogRowOrNeither)
     int rowsBefore = 0;
     int killsWhileWriting = 0;
     for (int kill = 1; kill <= kReviewerKills; ++kill) {
-        QProcess process;
-        process.setProgram(reviewer);
-        process.setArguments({database, QString::number(random.generate())});
-        process.start();
-        ASSERT_TRUE(process.waitForStarted(60000));
-        const bool duringStart = random.bounded(10) == 0;
-        QByteArray output;
-        if (!duringStart) {
-            while (!output.contains("opened ") || !output.endsWith('\n')) {
-                ASSERT_TRUE(process.waitForReadyRead(60000))
-                    << "kill " << kill << ": the reviewer did not start: " << process.readAllStandardError().toStdString();
-                output += process.readAllStandardOutput();
-            }
-        }
-        QThread::usleep(random.bounded(1000, 120000));
-        process.kill(); // SIGKILL
-        ASSERT_TRUE(process.waitForFinished(60000));
-        output += process.readAllStandardOutput();
-        ASSERT_EQ(process.exitStatus(), QProcess::CrashExit)
-            << "kill " << kill << " came after it ended with " << process.exitCode();
+        const auto killed = killAtRandom(reviewer, {database, QString::number(random.generate())}, "opened ", random);
+        ASSERT_TRUE(killed) << "kill " << kill;
+        const QByteArray &output = *killed;
 
         if (const auto opened = lastCount(output, "opened")) {
             EXPECT_EQ(*opened, rowsBefore) << "kill " << kill << ": the restart did not find what the last run left";
