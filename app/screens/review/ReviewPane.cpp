@@ -148,6 +148,7 @@ void ReviewPane::showCard()
         delete m_face;
         m_face = new ReviewCardFace(card->word, m_cardPage);
         static_cast<QVBoxLayout *>(m_cardPage->layout())->insertWidget(0, m_face, 0);
+        m_face->show(); // at once, not on the layout's next turn
         m_faceCard = key;
     }
     const bool answer = m_session.answerShown();

@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace quintavel::screens {
 
@@ -58,15 +59,24 @@ QCoro::Task<void> VocabReviewScreen::start()
     const bool started = co_await m_session->start();
     if (!self || !started)
         co_return;
-    if (deck().takeSetAsideNotice())
-        ui::MessageBar::show(this, setAsideText);
+    // Told once the screen stands in its window (the message bar belongs to the window).
+    m_setAsideNotice = deck().takeSetAsideNotice();
+    if (isVisible())
+        tellSetAside();
     // The saved words bring their cards in step when they arrive (ReviewDeck follows them).
     state::Providers::get<state::VocabMeaningProvider>().getSaveWord();
+}
+
+void VocabReviewScreen::tellSetAside()
+{
+    if (std::exchange(m_setAsideNotice, false))
+        ui::MessageBar::show(this, setAsideText);
 }
 
 void VocabReviewScreen::showEvent(QShowEvent *event)
 {
     ui::PlainScreen::showEvent(event);
+    QTimer::singleShot(0, this, &VocabReviewScreen::tellSetAside);
     // The keys work at once: the pane holds the focus until the learner moves it.
     QTimer::singleShot(0, m_pane, [pane = QPointer<ReviewPane>(m_pane)] {
         if (pane && pane->isVisible() && !pane->isAncestorOf(QApplication::focusWidget()))

@@ -41,12 +41,14 @@ private:
     void addKeys();
     void pressSpaceOrEnter();
     void showTab(int index);
+    void tellSetAside();
 
     state::ReviewSession *m_session;
     ui::TabRow *m_tabs;
     QStackedWidget *m_panes;
     ReviewPane *m_pane;
     ReviewStatsView *m_stats;
+    bool m_setAsideNotice = false;
 };
 
 } // namespace quintavel::screens
