@@ -22,7 +22,13 @@ TabRow::TabRow(const QStringList &titles, QWidget *parent) : QWidget(parent)
         tab->setFont(Theme::font(TextRole::TitleSmall));
         tab->setMinimumHeight(40);
         tab->setMinimumWidth(120);
-        connect(tab, &QPushButton::clicked, this, [this, i] { setCurrent(i); });
+        // Toggled, not clicked: an assistive technology toggles a checkable button.
+        connect(tab, &QPushButton::toggled, this, [this, i](bool on) {
+            if (on)
+                setCurrent(i);
+            else
+                restyle(); // the tab on show stays on
+        });
         row->addWidget(tab);
         m_tabs << tab;
     }
@@ -45,6 +51,7 @@ void TabRow::restyle()
 {
     for (int i = 0; i < m_tabs.size(); ++i) {
         const bool on = i == m_current;
+        const QSignalBlocker quiet(m_tabs[i]);
         m_tabs[i]->setChecked(on);
         m_tabs[i]->setStyleSheet(
             QStringLiteral("QPushButton { background: %1; color: %2; border: 2px solid %3; border-radius: 20px;"

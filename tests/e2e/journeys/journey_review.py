@@ -4,6 +4,7 @@ Ctrl+Z takes the last grade back. Home's vocabulary entry then counts fewer card
 review, the statistics tab counts today's reviews, and after the program starts again the
 cards, the grades and the statistics are as they were. Also seen at 1024 x 600."""
 import re
+import time
 
 from quintavel_e2e import journey, start_signed_in
 
@@ -18,7 +19,6 @@ def due_on_home(app):
 
 
 def wait_due_on_home(app, accept, timeout=20):
-    import time
     deadline = time.time() + timeout
     while True:
         due = due_on_home(app)
@@ -127,7 +127,12 @@ def body(server, app):
     again = wait_due_on_home(app, lambda due: due in (18, 19))
     assert again in (18, 19), "after a restart Home counts %d" % again
     open_review(app)
-    app.find("memo", timeout=30)  # in learning: due now or within the sitting
+    # memo, in learning, once its minute is up; the next new card before that.
+    deadline = time.time() + 30
+    while not (app.find_all("memo") or app.find_all("colleague")):
+        assert time.time() < deadline, "the review shows neither memo nor the next new card"
+        time.sleep(0.3)
+    app.shot("review-after-restart")
     app.press("สถิติ")
     app.find("วันนี้ทบทวนแล้ว 2 ครั้ง", timeout=10)
     assert app.find("ถึงกำหนดต่อวัน").description == forecast, "the forecast changed over a restart"
