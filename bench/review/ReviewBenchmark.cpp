@@ -130,11 +130,12 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     std::printf("load average before: %s\n", qPrintable(loadAverage()));
+    // The counts first: the grades that follow add to the databases' logs.
+    benchmark::RegisterBenchmark("DueCount/empty", dueCount, false)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("DueCount/20000cards_200000reviews", dueCount, true)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("NextCardAfterGrade/empty", nextCardAfterGrade, false)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("NextCardAfterGrade/20000cards_200000reviews", nextCardAfterGrade, true)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("DueCount/empty", dueCount, false)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("DueCount/20000cards_200000reviews", dueCount, true)->Unit(benchmark::kMicrosecond);
     learner(true); // filled before any timing
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
