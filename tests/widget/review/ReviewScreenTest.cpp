@@ -251,7 +251,8 @@ TEST_F(Review, SavedWordsWordListsAndQuizMistakesBecomeCardsOnceAndHomeCountsThe
     EXPECT_EVENTUALLY(ui::MessageBar::current(list)
                       && ui::MessageBar::current(list)->text() == QStringLiteral("เพิ่มเข้าทบทวนแล้ว 2 คำ"));
     QTest::mouseClick(list->reviewButton(), Qt::LeftButton);
-    EXPECT_EVENTUALLY(ui::MessageBar::current(list)->text() == QStringLiteral("คำในรายการนี้อยู่ในการทบทวนแล้ว"));
+    EXPECT_EVENTUALLY(ui::MessageBar::current(list)
+                      && ui::MessageBar::current(list)->text() == QStringLiteral("คำในรายการนี้อยู่ในการทบทวนแล้ว"));
     EXPECT_EQ(database()->cardCount(), 5);
 
     // The quiz: a wrong pick cards the right word; a right one does not.
