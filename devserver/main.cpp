@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <cstdio>
@@ -19,6 +21,31 @@ int fail(const QString &message)
 {
     std::fprintf(stderr, "quintavel-devserver: %s\n", message.toUtf8().constData());
     return 2;
+}
+
+// The demo content and the made media: share/quintavel-devserver/ beside bin/, in an
+// installed tree and (through links made by the build) in a build tree alike.
+QString sharedFolder(const QString &name)
+{
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/quintavel-devserver/") + name);
+}
+
+// The settings file when --settings is not given: $QUINTAVEL_SETTINGS, else the first
+// that exists of the learner's config file, the system one and data/settings.json beside
+// this program, as the app looks for them.
+QString defaultSettingsFile()
+{
+    if (!qEnvironmentVariableIsEmpty("QUINTAVEL_SETTINGS"))
+        return qEnvironmentVariable("QUINTAVEL_SETTINGS");
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/settings.json"));
+    const QStringList candidates{
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(QStringLiteral("quintavel/settings.json")),
+        QStringLiteral("/etc/quintavel/settings.json"), beside};
+    for (const QString &candidate : candidates) {
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return beside;
 }
 
 int runPhone(const QStringList &arguments)
@@ -72,15 +99,18 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port; 0 picks a free one (default 0)."),
                                   QStringLiteral("PORT"), QStringLiteral("0"));
-    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder for the database."), QStringLiteral("DIR"));
+    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder for the database (default: ~/.local/share/quintavel-devserver)."),
+                                  QStringLiteral("DIR"));
     const QCommandLineOption settings(QStringLiteral("settings"),
-                                      QStringLiteral("Settings file shared with the app (default: $QUINTAVEL_SETTINGS, "
-                                                     "else data/settings.json beside this program)."),
+                                      QStringLiteral("Settings file shared with the app (default: $QUINTAVEL_SETTINGS, else "
+                                                     "the first of ~/.config/quintavel/settings.json, "
+                                                     "/etc/quintavel/settings.json and data/settings.json "
+                                                     "beside this program)."),
                                       QStringLiteral("FILE"));
     const QCommandLineOption content(QStringLiteral("content"), QStringLiteral("Demo content folder."), QStringLiteral("DIR"),
-                                     QStringLiteral(QUINTAVEL_DEVSERVER_CONTENT));
+                                     sharedFolder(QStringLiteral("content")));
     const QCommandLineOption media(QStringLiteral("media"), QStringLiteral("Generated media folder."), QStringLiteral("DIR"),
-                                   QStringLiteral(QUINTAVEL_DEVSERVER_MEDIA));
+                                   sharedFolder(QStringLiteral("media")));
     const QCommandLineOption fault(QStringLiteral("fault"),
                                    QStringLiteral("PATH=MODE (PATH may end in *; MODE status:CODE, html-200, hang, reset, "
                                                   "slow[:MS]); may be repeated."),
@@ -104,13 +134,8 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("--port must be a number from 0 to 65535"));
     options.port = static_cast<quint16>(portNumber);
     options.dataDir = parser.isSet(data) ? parser.value(data)
-                                         : QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("devserver-data"));
-    if (parser.isSet(settings))
-        options.settingsPath = parser.value(settings);
-    else if (!qEnvironmentVariableIsEmpty("QUINTAVEL_SETTINGS"))
-        options.settingsPath = qEnvironmentVariable("QUINTAVEL_SETTINGS");
-    else
-        options.settingsPath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data/settings.json"));
+                                         : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    options.settingsPath = parser.isSet(settings) ? parser.value(settings) : defaultSettingsFile();
     options.contentDir = parser.value(content);
     options.mediaDir = parser.value(media);
     options.faults = parser.values(fault);

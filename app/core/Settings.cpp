@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace quintavel::core {
@@ -147,12 +149,32 @@ QString Settings::webSocketAddress() const
     return address;
 }
 
-QString Settings::filePath()
+QStringList Settings::searchList(const QString &commandLineFile)
 {
+    // A file named on purpose is the only one: falling back to another would start the
+    // program against servers the learner did not choose.
+    if (!commandLineFile.isEmpty())
+        return {commandLineFile};
     const QString fromEnvironment = qEnvironmentVariable("QUINTAVEL_SETTINGS");
     if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    return QDir(Environment::dataPath()).filePath(QStringLiteral("settings.json"));
+        return {fromEnvironment};
+    const QString name = QStringLiteral("settings.json");
+    const QString userConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QStringList list;
+    if (!userConfig.isEmpty())
+        list << QDir(userConfig).filePath(QStringLiteral("quintavel/") + name);
+    list << QStringLiteral("/etc/quintavel/") + name;
+    list << QDir(Environment::dataPath()).filePath(name);
+    return list;
+}
+
+QString Settings::filePath(const QString &commandLineFile)
+{
+    for (const QString &path : searchList(commandLineFile)) {
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
 }
 
 std::optional<Settings> Settings::fromJsonText(const QByteArray &text, QString &error)
@@ -188,9 +210,18 @@ std::optional<Settings> Settings::readFile(const QString &path, QString &error)
     return settings;
 }
 
-bool Settings::load(QString &error)
+bool Settings::load(QString &error, const QString &commandLineFile)
 {
-    auto settings = readFile(filePath(), error);
+    const QStringList candidates = searchList(commandLineFile);
+    const QString path = filePath(commandLineFile);
+    if (path.isEmpty() && candidates.size() > 1) {
+        QStringList shown;
+        for (const QString &candidate : candidates)
+            shown << QDir::toNativeSeparators(candidate);
+        error = QStringLiteral("No settings file: looked for %1").arg(shown.join(QStringLiteral(", ")));
+        return false;
+    }
+    auto settings = readFile(path.isEmpty() ? candidates.constFirst() : path, error);
     if (!settings)
         return false;
     currentSettings() = std::move(*settings);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace quintavel::core {
 
 // The deployment settings: server addresses, web pages, chat links, the test link
-// base and the five payload keys. Read once at start from `settings.json` in the data
-// folder, or from the file named by QUINTAVEL_SETTINGS (format: docs/settings.md).
+// base and the five payload keys. Read once at start from the first settings file of
+// searchList() (format: docs/settings.md).
 class Settings {
 public:
     struct ChatLinks {
@@ -39,8 +40,12 @@ public:
     // "http" (a loopback development server) becomes "ws".
     QString webSocketAddress() const;
 
-    // The file to read: QUINTAVEL_SETTINGS when set, else settings.json in the data folder.
-    static QString filePath();
+    // The files looked for, in order: the file the command line named (alone, when
+    // given), else the one QUINTAVEL_SETTINGS names (alone, when set), else the
+    // learner's config folder, the system folder and the program's data folder.
+    static QStringList searchList(const QString &commandLineFile = {});
+    // The first file of searchList() that exists; empty when none does.
+    static QString filePath(const QString &commandLineFile = {});
 
     // Reads and checks a settings file. On failure returns nothing and sets `error` to
     // one sentence naming the file and the problem (never a key's value).
@@ -49,8 +54,8 @@ public:
     static std::optional<Settings> fromJsonText(const QByteArray &text, QString &error);
 
     // Reads filePath() into the settings the app uses. False, with `error` set, when
-    // the file is missing or malformed.
-    static bool load(QString &error);
+    // no file is found or the file is malformed.
+    static bool load(QString &error, const QString &commandLineFile = {});
 
     // The settings in use. Before a successful load or set they are empty.
     static const Settings &current();

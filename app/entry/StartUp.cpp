@@ -35,6 +35,13 @@ void prepareWindow()
     window->show();
 }
 
+// The settings file the host's command line named (--settings FILE), if any.
+QString commandLineSettings(const QStringList &arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--settings"));
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
 void registerProviders()
 {
     using namespace state;
@@ -52,7 +59,7 @@ int startUp(const api::AppHost &host)
 {
     core::Environment::set(host.dataPath, host.assetsPath, host.services);
     QString settingsError;
-    if (!core::Settings::load(settingsError)) {
+    if (!core::Settings::load(settingsError, commandLineSettings(host.arguments))) {
         QTextStream(stderr) << settingsError << Qt::endl;
         return 1;
     }

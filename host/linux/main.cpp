@@ -1,22 +1,91 @@
 // The Linux host: owns the process, the top-level window and the event loop, and
-// starts the engine with the app from the data/ folder beside the executable.
+// starts the engine with the app from its data folder.
 #include "AppWindow.h"
+#include "CommandLine.h"
 
 #include "quintavel/engine/EngineProject.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
+
+namespace {
+
+using quintavel::host::CommandLine;
+
+// The data folder is found relative to this program: data/ beside it in a build tree,
+// the installed folder (QUINTAVEL_INSTALLED_DATA, relative to bin/) in a package.
+QString dataFolderFor(const QString &executableDir)
+{
+    const QDir here(executableDir);
+    if (QFileInfo::exists(here.filePath(QStringLiteral("data/app.so"))))
+        return QStringLiteral("data");
+    return QStringLiteral(QUINTAVEL_INSTALLED_DATA);
+}
+
+// A --settings file that cannot be read stops here, before any window, with one line.
+QString settingsFileProblem(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QStringLiteral("the file does not exist");
+    if (!file.isFile())
+        return QStringLiteral("it is not a file");
+    if (!file.isReadable())
+        return QStringLiteral("the file cannot be read");
+    return {};
+}
+
+QStringList rawArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    const CommandLine command = CommandLine::parse(rawArguments(argc, argv));
+    switch (command.action) {
+    case CommandLine::Action::Help:
+        QTextStream(stdout) << CommandLine::usage();
+        return 0;
+    case CommandLine::Action::Version:
+        QTextStream(stdout) << "quintavel " << QUINTAVEL_VERSION << '\n';
+        return 0;
+    case CommandLine::Action::Invalid:
+        QTextStream(stderr) << "quintavel: " << command.error << "\n\n" << CommandLine::usage();
+        return quintavel::host::kUsageExitCode;
+    case CommandLine::Action::Run:
+        break;
+    }
+
+    QStringList entryArguments;
+    if (!command.settingsFile.isEmpty()) {
+        const QString problem = settingsFileProblem(command.settingsFile);
+        if (!problem.isEmpty()) {
+            QTextStream(stderr) << "quintavel: settings file " << QDir::toNativeSeparators(command.settingsFile)
+                                << ": " << problem << '\n';
+            return quintavel::host::kUsageExitCode;
+        }
+        entryArguments << QStringLiteral("--settings") << QFileInfo(command.settingsFile).absoluteFilePath();
+    }
+    entryArguments << command.appArguments;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName("quintavel");
     QApplication::setOrganizationName("Quintavel");
+    QApplication::setApplicationVersion(QStringLiteral(QUINTAVEL_VERSION));
+    // The desktop entry's name, so a Wayland compositor groups the window with its menu entry.
+    QApplication::setDesktopFileName(QStringLiteral(QUINTAVEL_DESKTOP_ID));
 
-    auto project = quintavel::engine::EngineProject::fromDataFolder(QApplication::applicationDirPath());
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst(); // the program path
-    project.entryArguments = arguments;
+    const QString executableDir = QApplication::applicationDirPath();
+    auto project = quintavel::engine::EngineProject::fromDataFolder(executableDir, dataFolderFor(executableDir));
+    project.entryArguments = entryArguments;
 
     quintavel::host::AppWindow window(project);
     if (!window.create(QStringLiteral("quintavel"), QPoint(10, 10), QSize(1280, 720))) {

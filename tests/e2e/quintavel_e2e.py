@@ -123,16 +123,22 @@ class App:
         self.root = None
         os.makedirs(SCREENSHOT_DIR, exist_ok=True)
 
-    def start(self):
+    def start(self, command=None, cwd=None):
+        """Starts the build's program with the settings in the environment, or `command`
+        (a program and its arguments, such as an installed one with --settings) from
+        the folder `cwd`."""
         env = dict(os.environ)
-        env["QUINTAVEL_SETTINGS"] = self.settings
+        if command is None:
+            env["QUINTAVEL_SETTINGS"] = self.settings
+        else:
+            env.pop("QUINTAVEL_SETTINGS", None)
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["XDG_CONFIG_HOME"] = os.path.join(self.workdir, "config")  # the learner's own store
         env["XDG_DATA_HOME"] = os.path.join(self.workdir, "local-share")
         env["XDG_CACHE_HOME"] = os.path.join(self.workdir, "cache")
         env.pop("QT_QPA_PLATFORM", None)
         self.log = open(os.path.join(self.workdir, "app-%d.log" % time.time_ns()), "w")
-        self.process = subprocess.Popen([os.path.join(BIN_DIR, "quintavel")], env=env,
+        self.process = subprocess.Popen(command or [os.path.join(BIN_DIR, "quintavel")], env=env, cwd=cwd,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         return self.attach()
 

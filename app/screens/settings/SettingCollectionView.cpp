@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "core/SignOut.h"
+#include "core/Version.h"
 #include "screens/common/HomeNavigation.h"
 #include "services/browser/UrlLauncher.h"
 #include "ui/AlertDialog.h"
@@ -55,6 +56,12 @@ SettingCollectionView::SettingCollectionView(QWidget *parent) : QScrollArea(pare
         m_cards << card;
     }
     column->addStretch(1);
+    // The version the learner quotes when asking for help (also `quintavel --version`).
+    auto *version = ui::Theme::apply(new QLabel(QStringLiteral("เวอร์ชัน %1").arg(core::programVersion())),
+                                     ui::TextRole::BodyMedium);
+    version->setObjectName(QStringLiteral("programVersion"));
+    version->setAlignment(Qt::AlignCenter);
+    column->addWidget(version);
 }
 
 void SettingCollectionView::run(int index)

@@ -1,10 +1,13 @@
 // Reading the deployment settings file: a complete file loads; a missing or malformed
 // one is refused with one sentence that names the file and the problem, never a key.
 #include "TestSettings.h"
+#include "core/Environment.h"
 #include "core/Settings.h"
 #include "core/models/JsonFields.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -119,6 +122,50 @@ TEST_F(SettingsFile, LoopbackServersMayUsePlainHttpAndItsWebSocket)
     auto settings = Settings::readFile(write(QByteArray::fromStdString(json.dump())), error);
     ASSERT_TRUE(settings) << error.toStdString();
     EXPECT_EQ(settings->webSocketAddress(), QStringLiteral("ws://127.0.0.1:8089"));
+}
+
+// Where the file is looked for: a file named on the command line or in the environment
+// is the only candidate; otherwise the learner's config folder, the system folder and the
+// data folder, in that order, and the first that exists is read.
+TEST_F(SettingsFile, IsLookedForOnTheCommandLineThenTheEnvironmentThenConfigSystemAndDataFolders)
+{
+    QTemporaryDir config, data;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    qunsetenv("QUINTAVEL_SETTINGS");
+    quintavel::core::Environment::set(data.path(), QString(), nullptr);
+    const QString userFile = config.filePath(QStringLiteral("quintavel/settings.json"));
+    const QString dataFile = data.filePath(QStringLiteral("settings.json"));
+
+    EXPECT_EQ(Settings::searchList(), (QStringList{userFile, QStringLiteral("/etc/quintavel/settings.json"), dataFile}));
+    EXPECT_EQ(Settings::searchList(QStringLiteral("/given.json")), QStringList{QStringLiteral("/given.json")});
+    qputenv("QUINTAVEL_SETTINGS", "/from-env.json");
+    EXPECT_EQ(Settings::searchList(), QStringList{QStringLiteral("/from-env.json")});
+    EXPECT_EQ(Settings::searchList(QStringLiteral("/given.json")), QStringList{QStringLiteral("/given.json")});
+    qunsetenv("QUINTAVEL_SETTINGS");
+
+    // None there: one message naming every place looked at.
+    QString error;
+    EXPECT_FALSE(Settings::load(error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("No settings file: looked for ") + userFile)) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(dataFile)) << error.toStdString();
+
+    const auto place = [](const QString &path, const QString &address) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(TestSettings::fileText(address, ""));
+    };
+    place(dataFile, QStringLiteral("https://data.quintavel.test"));
+    ASSERT_TRUE(Settings::load(error)) << error.toStdString();
+    EXPECT_EQ(Settings::current().contentServerAddress, QStringLiteral("https://data.quintavel.test"));
+    place(userFile, QStringLiteral("https://user.quintavel.test"));
+    ASSERT_TRUE(Settings::load(error)) << error.toStdString();
+    EXPECT_EQ(Settings::current().contentServerAddress, QStringLiteral("https://user.quintavel.test"));
+
+    // A named file that is missing is an error, not a reason to fall back.
+    EXPECT_FALSE(Settings::load(error, data.filePath(QStringLiteral("absent.json"))));
+    EXPECT_TRUE(error.endsWith(QStringLiteral("the file does not exist"))) << error.toStdString();
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace

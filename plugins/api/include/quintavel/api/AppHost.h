@@ -15,7 +15,7 @@ struct AppHost {
     ServiceRegistry *services = nullptr;
     QString dataPath;                   // the data/ folder beside the host
     QString assetsPath;                 // data/assets
-    QStringList arguments;              // the host's command-line arguments (not used by the app)
+    QStringList arguments;              // from the host's command line: "--settings" FILE, a link
 };
 
 // Exported by the app library; the engine resolves it by this name.
