@@ -92,7 +92,7 @@ class Builder:
         path = os.path.join(self.cache, "seg", key + ".wav")
         if not os.path.exists(path):
             os.makedirs(os.path.dirname(path), exist_ok=True)
-            tmp = path + ".tmp.wav"
+            tmp = f"{path}.{os.getpid()}.tmp.wav"  # several build trees share the cache
             self.run([self.a.flite, "-voice", voice, "-t", text, "-o", tmp])
             os.replace(tmp, path)
         return path
