@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -129,11 +130,13 @@ TEST_F(SettingsFile, LoopbackServersMayUsePlainHttpAndItsWebSocket)
 // data folder, in that order, and the first that exists is read.
 TEST_F(SettingsFile, IsLookedForOnTheCommandLineThenTheEnvironmentThenConfigSystemAndDataFolders)
 {
-    QTemporaryDir config, data;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QTemporaryDir data;
     qunsetenv("QUINTAVEL_SETTINGS");
     quintavel::core::Environment::set(data.path(), QString(), nullptr);
-    const QString userFile = config.filePath(QStringLiteral("quintavel/settings.json"));
+    // The tests' own config folder (test mode), never the learner's.
+    const QString userFile = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                 .filePath(QStringLiteral("quintavel/settings.json"));
+    QFile::remove(userFile);
     const QString dataFile = data.filePath(QStringLiteral("settings.json"));
 
     EXPECT_EQ(Settings::searchList(), (QStringList{userFile, QStringLiteral("/etc/quintavel/settings.json"), dataFile}));
@@ -165,7 +168,7 @@ TEST_F(SettingsFile, IsLookedForOnTheCommandLineThenTheEnvironmentThenConfigSyst
     // A named file that is missing is an error, not a reason to fall back.
     EXPECT_FALSE(Settings::load(error, data.filePath(QStringLiteral("absent.json"))));
     EXPECT_TRUE(error.endsWith(QStringLiteral("the file does not exist"))) << error.toStdString();
-    qunsetenv("XDG_CONFIG_HOME");
+    QFile::remove(userFile);
 }
 
 } // namespace
