@@ -35,6 +35,8 @@ vocabulary drills and course videos. Learners sign in with the Quintavel
 phone app.")
 # Loaded at run time rather than linked: the sound server's GStreamer back end, the
 # speech engine and the credential store's client, which Qt reaches through plug-ins.
+# The learner's review database opens through Qt's SQLite driver, a plug-in.
+set(CPACK_DEBIAN_QUINTAVEL_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_QUINTAVEL_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-good, gstreamer1.0-libav, qt6-speech-flite-plugin")
 
 set(CPACK_DEBIAN_DEVSERVER_PACKAGE_NAME quintavel-devserver)
