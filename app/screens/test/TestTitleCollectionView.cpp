@@ -8,11 +8,8 @@
 #include "ui/CardButton.h"
 #include "ui/CardGrid.h"
 #include "ui/Navigator.h"
-#include "ui/NetworkImage.h"
 #include "ui/ScrollColumn.h"
-#include "ui/Theme.h"
 
-#include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -27,16 +24,8 @@ TestTitleCollectionView::TestTitleCollectionView(std::vector<core::ActualTestTit
     layout->addWidget(grid);
     for (const auto &entry : m_entries) {
         const QString title = entry.displayTitle.value_or(QString());
-        auto *card = new ui::CardButton(title);
+        auto *card = ui::coverCard(title, entry.imageLink.value_or(QString()));
         card->setObjectName("testTitleCard");
-        auto *cover = new ui::NetworkImage(QUrl(entry.imageLink.value_or(QString())), QStringLiteral("No Image"));
-        cover->setFixedHeight(180);
-        cover->setCover(true);
-        cover->setCornerRadius(ui::Spacing::cardRadius - 4);
-        card->contentLayout()->addWidget(cover);
-        auto *label = ui::Theme::apply(new QLabel(title), ui::TextRole::BodyLarge);
-        label->setWordWrap(true);
-        card->contentLayout()->addWidget(label);
         connect(card, &QAbstractButton::clicked, this, [this, entry] { open(entry); });
         grid->addCard(card);
     }

@@ -4,6 +4,7 @@
 #include "core/SharedPref.h"
 #include "core/TestCache.h"
 #include "core/ToeicParts.h"
+#include "state/FullExam.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Icon.h"
@@ -165,6 +166,11 @@ void ChoiceListView::saveInProgressTest()
     // Only a full test has a snapshot to resume; a quiz must not overwrite it.
     if (provider.actionType != core::ActionType::test)
         return;
+    // A full exam keeps its own snapshot, and leaves a single test's where it is.
+    if (auto &exam = state::Providers::get<state::FullExam>(); exam.sitting()) {
+        exam.keepProgress();
+        return;
+    }
     if (provider.currentTest.empty()) {
         core::debugLog(QStringLiteral("error no test is open: the answer to %1 is not kept for resuming").arg(m_title));
         return;

@@ -2,6 +2,8 @@
 
 #include "core/DebugLog.h"
 #include "quintavel/api/AudioPlayer.h"
+#include "core/TimeText.h"
+#include "screens/exam/ExamFlow.h"
 #include "screens/test_section/SubmitButton.h"
 #include "screens/test_section/TestSubmission.h"
 #include "state/Providers.h"
@@ -20,6 +22,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 #include <chrono>
+#include <memory>
 
 namespace quintavel::screens {
 
@@ -50,8 +53,8 @@ QString ListeningTopBar::formatTime(qint64 seconds)
     return text.rightJustified(8, QLatin1Char('0'));
 }
 
-ListeningTopBar::ListeningTopBar(const QStringList &audioLinks, QWidget *parent)
-    : QWidget(parent), m_audioLinks(audioLinks)
+ListeningTopBar::ListeningTopBar(const QStringList &audioLinks, QWidget *parent, TestRules rules)
+    : QWidget(parent), m_audioLinks(audioLinks), m_rules(rules)
 {
     setObjectName(QStringLiteral("listeningTopBar"));
     setAttribute(Qt::WA_StyledBackground);
@@ -97,8 +100,12 @@ ListeningTopBar::ListeningTopBar(const QStringList &audioLinks, QWidget *parent)
     column->addLayout(times);
 
     connect(m_close, &QToolButton::clicked, this, &ListeningTopBar::close);
-    connect(m_submit, &QPushButton::clicked, this,
-            [this] { TestSubmission::submit(this, TestSubmission::Section::listening); });
+    connect(m_submit, &QPushButton::clicked, this, [this] {
+        if (m_rules == TestRules::exam)
+            ExamFlow::askToReading(this);
+        else
+            TestSubmission::submit(this, TestSubmission::Section::listening);
+    });
     connect(m_speed, &QToolButton::clicked, this, &ListeningTopBar::openSpeedPicker);
     connect(m_play, &QToolButton::clicked, this, &ListeningTopBar::playOrPause);
     connect(m_slider, &QSlider::sliderReleased, this, &ListeningTopBar::seekToSlider);
@@ -118,7 +125,47 @@ ListeningTopBar::ListeningTopBar(const QStringList &audioLinks, QWidget *parent)
     if (state.mainPlayer)
         connect(state.mainPlayer, &api::AudioPlayer::stateChanged, this, &ListeningTopBar::refresh);
     qApp->installEventFilter(this);
+    if (m_rules == TestRules::exam)
+        applyExamRules();
     refresh();
+}
+
+void ListeningTopBar::applyExamRules()
+{
+    // Nothing to pace the recording with: it plays once, through, at normal speed.
+    m_speed->hide();
+    m_play->hide();
+    m_slider->setEnabled(false);
+    m_slider->setFocusPolicy(Qt::NoFocus);
+    static_cast<SubmitButton *>(m_submit)->setLabel(QStringLiteral("ไปส่วน Reading"));
+    auto &state = testState();
+    if (state.testStatus != core::TestStatus::newTest)
+        return;
+    if (state.mainPlayer) {
+        connect(state.mainPlayer, &api::AudioPlayer::completed, this, [this] { ExamFlow::toReading(this); });
+        seekWhenLoaded();
+    }
+    start();
+}
+
+void ListeningTopBar::seekWhenLoaded()
+{
+    // A resumed sitting goes on where the recording was. A player moves only within
+    // loaded audio, so the move waits for the recording's length to be known.
+    const auto &state = testState();
+    if (!state.isResume || !state.cachedTest.audioRemain)
+        return;
+    const auto position = core::parseDuration(*state.cachedTest.audioRemain);
+    if (!position || position->count() <= 0)
+        return;
+    const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(*position).count();
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(state.mainPlayer, &api::AudioPlayer::durationChanged, this, [once, ms](qint64 duration) {
+        if (duration <= 0)
+            return;
+        QObject::disconnect(*once);
+        testState().mainPlayerSeek(std::chrono::milliseconds(ms));
+    });
 }
 
 void ListeningTopBar::refresh()
@@ -244,6 +291,8 @@ void ListeningTopBar::seekToSlider()
 
 void ListeningTopBar::close()
 {
+    if (m_rules == TestRules::exam)
+        ExamFlow::leave(); // the sitting is kept where it is, to be resumed
     TestSubmission::refreshQuizLists();
     testState().mainPlayerDispose();
     TestSubmission::closePage(this);
@@ -252,7 +301,7 @@ void ListeningTopBar::close()
 bool ListeningTopBar::eventFilter(QObject *watched, QEvent *event)
 {
     // Space plays and pauses while the page is shown, unless a button or a dialog has it.
-    if (event->type() == QEvent::KeyPress && isVisible()) {
+    if (event->type() == QEvent::KeyPress && isVisible() && m_rules == TestRules::practice) {
         auto *key = static_cast<QKeyEvent *>(event);
         auto *target = qobject_cast<QWidget *>(watched);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && target

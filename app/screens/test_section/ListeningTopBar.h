@@ -2,7 +2,10 @@
 
 // The band over a Listening test or quiz: close, submit, the speed picker, play and
 // pause of the one recording, its slider and its elapsed and remaining times.
-// Space plays and pauses.
+// Space plays and pauses. Under exam rules the recording plays at once and through at
+// normal speed: no play, pause, seek or speed; its end (or "ไปส่วน Reading") opens Reading.
+
+#include "screens/test_section/TestRules.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -23,7 +26,8 @@ public:
     static const QStringList speedTexts;
 
     // Only the first of `audioLinks` is played.
-    explicit ListeningTopBar(const QStringList &audioLinks, QWidget *parent = nullptr);
+    explicit ListeningTopBar(const QStringList &audioLinks, QWidget *parent = nullptr,
+                             TestRules rules = TestRules::practice);
 
     // For a set whose pages each have their own clip (a drill of mistakes): the clip of
     // the page shown is the one played. Turning the page while playing plays the new
@@ -48,6 +52,8 @@ private:
     void seekToSlider();
     void close();
     void showPageClip(int page);
+    void applyExamRules();
+    void seekWhenLoaded();
 
     QStringList m_audioLinks;
     QStringList m_pageClips;
@@ -55,6 +61,7 @@ private:
     bool m_firstPlay = true;
     int m_speedIndex = 2;
     bool m_settingSlider = false;
+    TestRules m_rules;
 
     ui::IconButton *m_close;
     QPushButton *m_submit;

@@ -2,6 +2,7 @@
 
 #include "core/Ticker.h"
 #include "core/TimeText.h"
+#include "screens/exam/ExamFlow.h"
 #include "screens/test_section/SubmitButton.h"
 #include "screens/test_section/TestSubmission.h"
 #include "state/Providers.h"
@@ -31,8 +32,8 @@ QString clockText(int seconds)
 
 } // namespace
 
-ReadingTopBar::ReadingTopBar(int countdownSeconds, QWidget *parent)
-    : QWidget(parent), m_countdownSeconds(countdownSeconds)
+ReadingTopBar::ReadingTopBar(int countdownSeconds, QWidget *parent, TestRules rules)
+    : QWidget(parent), m_rules(rules), m_countdownSeconds(countdownSeconds)
 {
     setObjectName(QStringLiteral("readingTopBar"));
     setAttribute(Qt::WA_StyledBackground);
@@ -67,6 +68,15 @@ ReadingTopBar::ReadingTopBar(int countdownSeconds, QWidget *parent)
     connect(m_submit, &QPushButton::clicked, this, &ReadingTopBar::submit);
     connect(m_clockButton, &QToolButton::clicked, this, &ReadingTopBar::clockButtonPressed);
     connect(&testState(), &state::TestAndQuizProvider::changed, this, &ReadingTopBar::refresh);
+    if (m_rules == TestRules::exam) {
+        // The exam's clock: running from the moment the section opens, never paused.
+        m_clockButton->hide();
+        static_cast<SubmitButton *>(m_submit)->setLabel(QStringLiteral("ส่งข้อสอบ"));
+        if (testState().testStatus == core::TestStatus::newTest) {
+            m_timerStarted = true;
+            startClock();
+        }
+    }
     refresh();
 }
 
@@ -147,6 +157,8 @@ void ReadingTopBar::tick()
         // Run out: the timer stops, the pause icon stays, the learner may still answer.
         cancelTimer();
         state.userOnTimeReading = core::UserOnTimeReading::no;
+        if (m_rules == TestRules::exam)
+            ExamFlow::finish(this); // time is up: the exam ends with the answers given
         return;
     }
     --m_countdownSeconds;
@@ -158,6 +170,16 @@ void ReadingTopBar::tick()
 
 void ReadingTopBar::submit()
 {
+    if (m_rules == TestRules::exam) {
+        QPointer<ReadingTopBar> self(this);
+        ExamFlow::askToFinish(this, [self] {
+            if (!self)
+                return;
+            self->cancelTimer();
+            ExamFlow::finish(self);
+        });
+        return;
+    }
     // The attempt is sent with the time data as they stand at the press.
     if (m_timerStarted) {
         cancelTimer();
@@ -170,6 +192,8 @@ void ReadingTopBar::submit()
 
 void ReadingTopBar::close()
 {
+    if (m_rules == TestRules::exam)
+        ExamFlow::leave(); // the sitting is kept with its time left, to be resumed
     TestSubmission::refreshQuizLists();
     if (m_timerStarted)
         cancelTimer();

@@ -2,7 +2,10 @@
 
 // The band over a Reading test or quiz: close, submit and the countdown clock that the
 // learner starts through a dialog, may pause and restart, and that stops at zero
-// marking the attempt as over time.
+// marking the attempt as over time. Under exam rules the clock runs from the start and
+// cannot be paused, "ส่งข้อสอบ" ends the exam after a confirmation, and so does zero.
+
+#include "screens/test_section/TestRules.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +24,7 @@ public:
     static constexpr int bandHeight = 150;
 
     // `countdownSeconds`: the seconds left when the clock starts.
-    explicit ReadingTopBar(int countdownSeconds, QWidget *parent = nullptr);
+    explicit ReadingTopBar(int countdownSeconds, QWidget *parent = nullptr, TestRules rules = TestRules::practice);
 
     int countdownSeconds() const { return m_countdownSeconds; }
     bool timerStarted() const { return m_timerStarted; }
@@ -38,6 +41,7 @@ private:
     void submit();
     void close();
 
+    TestRules m_rules;
     int m_countdownSeconds;
     bool m_timerStarted = false;
     bool m_timerRunning = false;

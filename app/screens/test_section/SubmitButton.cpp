@@ -17,4 +17,11 @@ SubmitButton::SubmitButton(QWidget *parent) : QPushButton(QStringLiteral("submit
                       .arg(ui::Colors::primary.name(), ui::Colors::primaryDark.name(), ui::Colors::primaryLight.name()));
 }
 
+void SubmitButton::setLabel(const QString &label)
+{
+    setText(label);
+    setAccessibleName(label);
+    setFixedSize(qMax(100, fontMetrics().horizontalAdvance(label) + 2 * ui::Spacing::m), 40);
+}
+
 } // namespace quintavel::screens

@@ -8,6 +8,8 @@ namespace quintavel::screens {
 class SubmitButton : public QPushButton {
 public:
     explicit SubmitButton(QWidget *parent = nullptr);
+    // Another word for the pill (an exam's "ส่งข้อสอบ"); the pill widens to hold it.
+    void setLabel(const QString &label);
 };
 
 } // namespace quintavel::screens

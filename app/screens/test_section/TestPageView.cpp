@@ -62,6 +62,16 @@ bool TestPageView::keyboardMayPage() const
     return isVisible() && ui::ModalOverlay::openOverlays(this).isEmpty();
 }
 
+QStringList TestPageView::questionTitles() const
+{
+    QStringList titles;
+    for (const auto &section : m_sections) {
+        for (const auto &question : section.quizDetails)
+            titles << QuestionView::text(question.title);
+    }
+    return titles;
+}
+
 void TestPageView::showPreviousPage()
 {
     if (m_pager->currentIndex() > 0)

@@ -7,6 +7,7 @@
 
 #include "core/models/QuizTopSectionDataAndQuestionDetailsModel.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     explicit TestPageView(std::vector<Section> sections, QWidget *parent = nullptr);
 
     int pageCount() const { return int(m_sections.size()); }
+    // The titles of every question on the pages, in page order.
+    QStringList questionTitles() const;
     ui::PageView *pager() const { return m_pager; }
 
     // Animates to the neighbouring page, as the arrows do.

@@ -6,6 +6,7 @@
 #include "screens/test_section/ListeningTopBar.h"
 #include "screens/test_section/ReadingGetTestDataFuture.h"
 #include "screens/test_section/ReadingTopBar.h"
+#include "state/FullExam.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Theme.h"
@@ -42,13 +43,15 @@ int TestSectionPage::readingStartSecondsFromState()
     return seconds;
 }
 
-TestSectionPage::TestSectionPage(QWidget *parent)
+TestSectionPage::TestSectionPage(TestRules rules, QWidget *parent)
     : QWidget(parent), m_readingStartSeconds(readingStartSecondsFromState())
 {
     setObjectName(QStringLiteral("testSectionPage"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#testSectionPage { background: %1; }").arg(ui::Colors::background.name()));
 
+    if (rules == TestRules::exam)
+        state::Providers::get<state::FullExam>().attach(this);
     auto &state = testState();
     state.expectedTime = core::timeDurationToString(std::chrono::seconds(readingSeconds));
     const core::ActualTestTitleDataModel test =
@@ -58,10 +61,10 @@ TestSectionPage::TestSectionPage(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (state.testPart == core::TestPart::reading) {
-        m_topBar = new ReadingTopBar(m_readingStartSeconds, this);
+        m_topBar = new ReadingTopBar(m_readingStartSeconds, this, rules);
         m_content = new ReadingGetTestDataFuture(test, this);
     } else {
-        m_topBar = new ListeningTopBar({test.soundLink.value_or(QString())}, this);
+        m_topBar = new ListeningTopBar({test.soundLink.value_or(QString())}, this, rules);
         m_content = new ListeningGetTestDataFuture(test, this);
     }
     column->addWidget(m_topBar);

@@ -19,24 +19,9 @@ state::TestAndQuizProvider &testState()
     return state::Providers::get<state::TestAndQuizProvider>();
 }
 
-QCoro::Task<QString> send(TestSubmission::Attempt attempt)
-{
-    // The submit saves through a fresh holder; the shared one belongs to the records screen.
-    state::RecordAnswerProvider saver;
-    if (attempt.quizFromTest) {
-        const QString result =
-            co_await saver.saveQuizFromTestToCloud(attempt.answers, attempt.quizTitle, attempt.scores, attempt.timeUse);
-        // The section grid may have been read again before the record arrived: it reads once more.
-        if (result == QStringLiteral("success"))
-            state::Providers::get<state::RecordAnswerProvider>().notifyListeners();
-        co_return result;
-    }
-    co_return co_await saver.saveAnswerToCloud(attempt.answers, attempt.part, attempt.scores, attempt.timeUse);
-}
-
 QCoro::Task<void> saveAndReport(QPointer<QWidget> window, TestSubmission::Attempt attempt)
 {
-    const QString result = co_await send(attempt);
+    const QString result = co_await state::sendAttempt(attempt);
     if (!window)
         co_return;
     if (result == QStringLiteral("success")) {
@@ -53,35 +38,8 @@ QCoro::Task<void> saveAndReport(QPointer<QWidget> window, TestSubmission::Attemp
 
 TestSubmission::Attempt TestSubmission::currentAttempt(Section section)
 {
-    const auto &state = testState();
-    Attempt attempt;
-    attempt.answers = state.userAnswers;
-    attempt.scores = state.userScores;
-    core::Json fullTimeMap = core::Json::object();
-    fullTimeMap["userOnTime"] = core::toRecordText(state.userOnTimeReading).toStdString();
-    fullTimeMap["timeUse"] = state.timeUse.toStdString();
-    fullTimeMap["expectedTime"] = state.expectedTime.toStdString();
-    const bool listening = section == Section::listening;
-
-    switch (state.actionType) {
-    case core::ActionType::mistakeDrill:
-        attempt.practiceOnly = true;
-        break;
-    case core::ActionType::quizFromTest:
-        attempt.quizFromTest = true;
-        attempt.quizTitle = state.quizTitle;
-        attempt.timeUse = fullTimeMap;
-        break;
-    case core::ActionType::normalQuiz:
-        attempt.part = QString(state.quizPart).remove(QLatin1Char(' '));
-        attempt.timeUse = listening ? core::Json{{"userOnTime", ""}} : fullTimeMap;
-        break;
-    default:
-        attempt.part = listening ? QStringLiteral("Listening") : QStringLiteral("Reading");
-        attempt.timeUse = listening ? core::Json{{"userOnTime", ""}} : fullTimeMap;
-        break;
-    }
-    return attempt;
+    return Attempt::fromTestState(testState(), section == Section::listening ? core::TestPart::listening
+                                                                              : core::TestPart::reading);
 }
 
 void TestSubmission::submit(QWidget *topBar, Section section)

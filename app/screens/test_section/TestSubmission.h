@@ -4,7 +4,7 @@
 // screen over the page, the review, the saved attempt with its message, the quiz
 // refreshes, and closing the page.
 
-#include "core/models/JsonFields.h"
+#include "state/AnswerAttempt.h"
 
 #include <QString>
 
@@ -17,15 +17,7 @@ public:
     enum class Section { listening, reading };
 
     // One submitted attempt, kept whole so that a failed save can be sent again.
-    struct Attempt {
-        bool practiceOnly = false; // a drill of mistakes: kept on this computer only, never sent
-        bool quizFromTest = false;
-        core::Json answers;
-        core::Json scores;
-        QString part;      // answer records: "Listening", "Reading" or the quiz part without blanks
-        QString quizTitle; // quiz cut from a test
-        core::Json timeUse;
-    };
+    using Attempt = state::AnswerAttempt;
 
     static constexpr const char *savedText = "บันทึกคำตอบสำเร็จ";
     static constexpr const char *notSavedText = "บันทึกคำตอบไม่สำเร็จ";

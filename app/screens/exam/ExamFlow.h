@@ -1,0 +1,39 @@
+#pragma once
+
+// The steps of a full exam between screens: the open section's page under exam rules,
+// the switch from Listening to Reading, the end with its result screen, and leaving a
+// sitting to resume it later. The test state and what is kept belong to state::FullExam.
+
+#include <functional>
+
+class QWidget;
+
+namespace quintavel::ui { class Navigator; }
+
+namespace quintavel::screens {
+
+class ExamFlow {
+public:
+    // Opens the page of the exam's open section (after FullExam::start or resume), in
+    // place of `replacing` (a screen of the stack) when one is given.
+    static void openSection(ui::Navigator *navigator, QWidget *replacing = nullptr);
+
+    // "ไปส่วน Reading": a confirmation that counts the questions not answered, then toReading.
+    static void askToReading(QWidget *topBar);
+    // Listening ends: the recording stops, its record is sent, and Reading opens at once
+    // in place of the Listening page, so there is no way back.
+    static void toReading(QWidget *topBar);
+
+    // "ส่งข้อสอบ": a confirmation that counts the questions not answered, then `finish`.
+    static void askToFinish(QWidget *topBar, std::function<void()> finish);
+    // Reading ends: the exam is scored and kept, and its result opens in place of the page.
+    static void finish(QWidget *topBar);
+
+    // The sitting is closed: it is kept as it stands, to be resumed.
+    static void leave();
+
+    // The questions of the page holding `topBar` that have no answer yet.
+    static int unanswered(const QWidget *topBar);
+};
+
+} // namespace quintavel::screens

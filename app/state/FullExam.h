@@ -1,0 +1,91 @@
+#pragma once
+
+// The full exam: a Listening test then a Reading test in one sitting, under exam rules,
+// scored out of 990. It leads the test state through the two sections (the test pages
+// do the rest, as for a single test), keeps the exam in progress on this computer after
+// every answer so that it can be resumed, saves each section as the ordinary answer
+// record of its test, and keeps the learner's finished exams.
+
+#include "core/TestPart.h"
+#include "core/exam/ExamPairs.h"
+#include "core/exam/ExamRecords.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <optional>
+
+namespace quintavel::state {
+
+class FullExam : public QObject {
+    Q_OBJECT
+public:
+    // How often a sitting keeps its recording position and time left between answers.
+    static constexpr int keepIntervalMs = 10000;
+    static constexpr int readingSeconds = 4500;
+
+    // The exam just ended, as its result screen shows it.
+    struct Result {
+        core::FinishedExam exam;
+        core::ActualTestTitleDataModel listening;
+        core::ActualTestTitleDataModel reading;
+        core::Json listeningAnswers = core::Json::array();
+        core::Json listeningScores = core::Json::array();
+        core::Json readingAnswers = core::Json::array();
+        core::Json readingScores = core::Json::array();
+    };
+
+    explicit FullExam(QObject *parent = nullptr);
+
+    // The signed-in learner's exams as stored on this computer; also kept in book().
+    QCoro::Task<core::ExamBook> readBook();
+    const core::ExamBook &book() const { return m_book; }
+
+    // A new exam of `pair`: it becomes the learner's exam in progress (one that was in
+    // progress is given up, its Listening record sent if it had one) and the test state
+    // is prepared for its Listening.
+    QCoro::Task<void> start(core::ExamPair pair);
+    // Prepares the test state to go on with the exam in progress: its section, answers,
+    // and recording position or Reading time left. False when there is none.
+    bool resume();
+
+    // The page on which a section is sat; the exam rules hold while it lives.
+    void attach(QObject *page);
+    bool sitting() const { return !m_page.isNull(); }
+
+    // Keeps the open section's answers and its recording position or Reading time left
+    // as the exam in progress, in one write of the store.
+    void keepProgress();
+
+    // Listening has ended (recording over, or the learner went on): its record is sent,
+    // and the test state is set for Reading.
+    void endListening();
+    // Reading has ended: the exam joins the history, and its Reading record is sent.
+    void endReading();
+    const std::optional<Result> &result() const { return m_result; }
+
+    // Sends again the unsaved record of `section` of the finished exam started at `startedAt`.
+    void retry(qint64 startedAt, core::TestPart section);
+    bool sending(qint64 startedAt, core::TestPart section) const;
+
+signals:
+    void changed();
+
+private:
+    void prepareSection(core::TestPart section, bool resume);
+    core::ExamSectionRecord endSection(core::TestPart section, const core::ActualTestTitleDataModel &entry) const;
+    QCoro::Task<void> send(qint64 startedAt, core::TestPart section, core::ExamAttempt attempt);
+    void markSaved(qint64 startedAt, core::TestPart section);
+    void persist();
+
+    QString m_userId;
+    core::ExamBook m_book;
+    std::optional<Result> m_result;
+    QPointer<QObject> m_page;
+    QTimer m_keeper;
+    QSet<QString> m_inFlight;
+};
+
+} // namespace quintavel::state
