@@ -2,6 +2,8 @@
 
 #include "core/ScoreConversion.h"
 #include "core/ToeicParts.h"
+#include "core/exam/ExamTrendMarks.h"
+#include "state/FullExam.h"
 #include "state/Providers.h"
 #include "state/RecordAnswerProvider.h"
 
@@ -88,7 +90,7 @@ void AnalyticProvider::walk(core::TestPart section, const QList<core::FinishQuiz
             bool stamped = false;
             const qint64 when = attempt.timestamp.value_or(QString()).toLongLong(&stamped);
             if (stamped)
-                trend.append({when, scaledScore(section, *total)});
+                trend.append({when, scaledScore(section, *total), false, record.id, *total});
         }
     }
     std::stable_sort(trend.begin(), trend.end(),
@@ -119,14 +121,34 @@ void AnalyticProvider::computeFrom(const QList<core::FinishQuizModel> &reading,
         average(core::TestPart::reading);
 }
 
+void AnalyticProvider::markExamAttempts(const std::vector<core::FinishedExam> &exams)
+{
+    std::vector<core::RecordedAttempt> attempts;
+    for (const auto *trend : {&listeningTrend, &readingTrend}) {
+        const auto section = trend == &listeningTrend ? core::TestPart::listening : core::TestPart::reading;
+        for (const auto &point : *trend)
+            attempts.push_back({section, point.testId, point.timestamp, point.correct});
+    }
+    const std::vector<bool> marked = core::examAttempts(attempts, exams);
+    std::size_t i = 0;
+    for (auto *trend : {&listeningTrend, &readingTrend}) {
+        for (auto &point : *trend)
+            point.fromExam = marked[i++];
+    }
+}
+
 QCoro::Task<QList<core::FinishQuizModel>> AnalyticProvider::getDataForAnalyticDashBoard()
 {
     QPointer<AnalyticProvider> self(this);
     auto &records = Providers::get<RecordAnswerProvider>();
     const QList<core::FinishQuizModel> reading = co_await records.getQuizAnswerFromCloud(QStringLiteral("Reading"));
     const QList<core::FinishQuizModel> listening = co_await records.getQuizAnswerFromCloud(QStringLiteral("Listening"));
+    if (!self)
+        co_return reading;
+    self->computeFrom(reading, listening);
+    const core::ExamBook exams = co_await Providers::get<FullExam>().readBook();
     if (self)
-        self->computeFrom(reading, listening);
+        self->markExamAttempts(exams.finished);
     co_return reading;
 }
 

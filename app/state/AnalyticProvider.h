@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TestPart.h"
+#include "core/exam/ExamRecords.h"
 #include "core/models/FinishQuizModel.h"
 
 #include <QCoro/QCoroTask>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace quintavel::state {
 
@@ -19,12 +21,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One full-test attempt on the score trend: when it was saved and its scaled score.
+// One full-test attempt on the score trend: when it was saved, its scaled score, and
+// whether it was a section of a full exam.
 struct ScoreTrendPoint {
     qint64 timestamp = 0; // milliseconds since 1970 UTC
     int score = 0;        // 0 to 495
+    bool fromExam = false;
+    QString testId;       // what the point is told apart by: its test and number right
+    int correct = 0;
 
-    bool operator==(const ScoreTrendPoint &) const = default;
+    bool operator==(const ScoreTrendPoint &other) const
+    {
+        return timestamp == other.timestamp && score == other.score && fromExam == other.fromExam;
+    }
 };
 
 // The figures of the analytics dashboard, computed from the learner's full-test answer
@@ -47,7 +56,7 @@ public:
     QList<ScoreTrendPoint> readingTrend;
 
     // Fetches the Reading then the Listening records and recomputes every figure from
-    // them alone; returns the Reading records. Throws AnalyticError when the records
+    // them alone, marking the points of the learner's full exams; returns the Reading records. Throws AnalyticError when the records
     // cannot be read as scores. Does not notify.
     QCoro::Task<QList<core::FinishQuizModel>> getDataForAnalyticDashBoard();
 
@@ -57,6 +66,8 @@ public:
 
     // The computation without the fetches: every figure from these records.
     void computeFrom(const QList<core::FinishQuizModel> &reading, const QList<core::FinishQuizModel> &listening);
+    // Marks the trend points that were sections of these finished exams.
+    void markExamAttempts(const std::vector<core::FinishedExam> &exams);
 
     int attempts() const { return int(readingTotals.size() + listeningTotals.size()); }
 

@@ -32,8 +32,10 @@ QString describe(const QString &name, const QList<state::ScoreTrendPoint> &point
                                                  [](const auto &a, const auto &b) { return a.score < b.score; });
     const auto &first = points.front();
     const auto &last = points.back();
-    QString text = QStringLiteral("%1: %2 %3, ").arg(name).arg(points.size())
+    const auto fromExams = std::count_if(points.begin(), points.end(), [](const auto &p) { return p.fromExam; });
+    QString text = QStringLiteral("%1: %2 %3").arg(name).arg(points.size())
                        .arg(points.size() == 1 ? QStringLiteral("attempt") : QStringLiteral("attempts"));
+    text += fromExams > 0 ? QStringLiteral(" (%1 in a full exam), ").arg(fromExams) : QStringLiteral(", ");
     if (points.size() == 1)
         return text + QStringLiteral("%1 on %2.").arg(last.score).arg(ui::ScoreTrendChart::dateText(last.timestamp));
     return text + QStringLiteral("from %1 on %2 to %3 on %4, lowest %5, highest %6.")

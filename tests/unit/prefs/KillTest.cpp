@@ -1,7 +1,8 @@
-// A learner killed with SIGKILL at random moments while answering: after every kill the
-// preferences file must read, the snapshot must be the last one written or the one being
-// written (never a truncated or older one), its answers and scores must agree, and the
-// restarted learner must resume from exactly that snapshot.
+// A learner killed with SIGKILL at random moments while answering, in a single test and
+// in each section of a full exam: after every kill the preferences file must read, the
+// snapshot must be the last one written or the one being written (never a truncated or
+// older one), its answers and scores must agree, and the restarted learner must resume
+// from exactly that snapshot.
 //
 // The same for a learner reviewing vocabulary: after every kill the review database
 // opens as it is, every card's grades and log rows agree, and the log holds every grade
@@ -12,6 +13,8 @@
 #include "core/review/LearnerDatabase.h"
 #include "core/PreferencesStore.h"
 #include "core/TestCache.h"
+#include "core/exam/ExamRecords.h"
+#include "core/exam/ExamStore.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -26,10 +29,9 @@
 #include <set>
 
 using namespace quintavel::core;
+using kill_learner::Sitting;
 
 namespace {
-
-constexpr int kKills = 60;
 
 struct Said {
     int answers = -1;
@@ -106,10 +108,68 @@ void expectConsistent(const TestCache &cache, int kill)
     EXPECT_EQ(titles.size(), answers.size());
 }
 
+struct Case {
+    Sitting sitting;
+    int kills;
+};
+
+// The stored text of the sitting's snapshot, and the snapshot it holds.
+struct Stored {
+    QString text;
+    std::optional<TestCache> cache;
+    QString error;
+};
+
+Stored storedSnapshot(const PreferencesFile::Values &values, Sitting sitting)
+{
+    Stored stored;
+    if (sitting == Sitting::test) {
+        if (!values.contains(PrefKeys::testCache)) {
+            stored.error = QStringLiteral("no testCache");
+            return stored;
+        }
+        stored.text = values.value(PrefKeys::testCache);
+        stored.cache = TestCache::fromJson(nlohmann::ordered_json::parse(stored.text.toStdString(), nullptr, false),
+                                           &stored.error);
+        return stored;
+    }
+    if (!values.contains(ExamStore::key)) {
+        stored.error = QStringLiteral("no fullExams");
+        return stored;
+    }
+    stored.text = values.value(ExamStore::key);
+    const auto all = nlohmann::ordered_json::parse(stored.text.toStdString(), nullptr, false);
+    int problems = 0;
+    const ExamBook book = ExamBook::fromJson(all.is_object() && all.contains(kill_learner::kLearner.toStdString())
+                                                 ? all[kill_learner::kLearner.toStdString()]
+                                                 : nlohmann::ordered_json(),
+                                             &problems);
+    const TestPart section = sitting == Sitting::readingExam ? TestPart::reading : TestPart::listening;
+    if (problems > 0 || !book.inProgress || book.inProgress->section != section) {
+        stored.error = QStringLiteral("no readable exam in progress in the section");
+        return stored;
+    }
+    stored.cache = book.inProgress->progress;
+    return stored;
+}
+
+class SnapshotKillTest : public ::testing::TestWithParam<Case> {};
+
 } // namespace
 
-TEST(KillTest, EveryKillLeavesTheLastOrTheNextSnapshotAndTheRestartResumesIt)
+INSTANTIATE_TEST_SUITE_P(Sittings, SnapshotKillTest,
+                         ::testing::Values(Case{Sitting::test, 60}, Case{Sitting::listeningExam, 25},
+                                           Case{Sitting::readingExam, 25}),
+                         [](const auto &info) {
+                             return kill_learner::sittingName(info.param.sitting).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+                         });
+
+TEST_P(SnapshotKillTest, EveryKillLeavesTheLastOrTheNextSnapshotAndTheRestartResumesIt)
 {
+    const Sitting sitting = GetParam().sitting;
+    const int kKills = GetParam().kills;
+    const QString expectedTitle =
+        sitting == Sitting::listeningExam ? kill_learner::kExamListeningTitle : kill_learner::kTestTitle;
     QTemporaryDir folder;
     const QString store = folder.filePath(QStringLiteral("preferences.json"));
     PreferencesStore::setStorageFile(store);
@@ -121,13 +181,18 @@ TEST(KillTest, EveryKillLeavesTheLastOrTheNextSnapshotAndTheRestartResumesIt)
     QByteArray digestBefore = "none";
     int killsWhileWriting = 0;
     for (int kill = 1; kill <= kKills; ++kill) {
-        const auto killed = killAtRandom(learner, {store, QString::number(random.generate())}, "resumed ", random);
+        const auto killed = killAtRandom(learner, {store, QString::number(random.generate()), kill_learner::sittingName(sitting)},
+                                         "resumed ", random);
         ASSERT_TRUE(killed) << "kill " << kill;
         const QByteArray &output = *killed;
 
         // The restart resumed what the previous kill left.
-        if (const auto resumed = lastLine(output, "resumed")) {
-            EXPECT_EQ(resumed->digest, digestBefore) << "kill " << kill;
+        const std::optional<Said> resumed = lastLine(output, "resumed");
+        if (resumed) {
+            // A new exam is written as it starts; one to resume is taken as it was.
+            if (sitting == Sitting::test || digestBefore != "none") {
+                EXPECT_EQ(resumed->digest, digestBefore) << "kill " << kill;
+            }
             EXPECT_EQ(resumed->answers, answersBefore) << "kill " << kill;
         }
 
@@ -142,12 +207,13 @@ TEST(KillTest, EveryKillLeavesTheLastOrTheNextSnapshotAndTheRestartResumesIt)
         const auto values = PreferencesFile::parse(bytes, &error);
         ASSERT_TRUE(values) << "kill " << kill << ": the store does not read: " << error.toStdString();
         EXPECT_FALSE(QFile::exists(store + QStringLiteral(".unreadable")));
-        ASSERT_TRUE(values->contains(PrefKeys::testCache)) << "kill " << kill;
-        const QString text = values->value(PrefKeys::testCache);
-        const auto json = nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
-        const auto cache = TestCache::fromJson(json, &error);
-        ASSERT_TRUE(cache) << "kill " << kill << ": " << error.toStdString();
-        EXPECT_EQ(cache->title, kill_learner::kTestTitle);
+        const Stored stored = storedSnapshot(*values, sitting);
+        if (!stored.cache && digestBefore == "none" && !values->contains(sitting == Sitting::test ? PrefKeys::testCache : ExamStore::key))
+            continue; // killed before its exam was first written
+        ASSERT_TRUE(stored.cache) << "kill " << kill << ": " << stored.error.toStdString();
+        const QString &text = stored.text;
+        const auto &cache = stored.cache;
+        EXPECT_EQ(cache->title, expectedTitle);
         expectConsistent(*cache, kill);
 
         // The last snapshot it said it wrote, or the next one it was writing: one answer
@@ -155,7 +221,7 @@ TEST(KillTest, EveryKillLeavesTheLastOrTheNextSnapshotAndTheRestartResumesIt)
         const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex();
         const int answers = int(cache->realTestUserAnswer->size());
         const std::optional<Said> saved = lastLine(output, "saved");
-        const Said known = saved ? *saved : Said{answersBefore, digestBefore};
+        const Said known = saved ? *saved : resumed ? *resumed : Said{answersBefore, digestBefore};
         if (digest != known.digest) {
             ++killsWhileWriting;
             EXPECT_TRUE(answers == known.answers || answers == known.answers + 1)

@@ -1,0 +1,350 @@
+// A full exam against a scripted content server that records every request: the test
+// content does not load (the pages stay empty) and the answers are given through the
+// test state, as the choice lists give them.
+#include "DialogActions.h"
+#include "Eventually.h"
+#include "FakeAudioPlayer.h"
+#include "FakeTicker.h"
+#include "ScriptedHttpServer.h"
+#include "TestContent.h"
+#include "TestEnvironment.h"
+#include "TestSettings.h"
+
+#include "core/exam/ExamStore.h"
+#include "quintavel/api/ServiceNames.h"
+#include "screens/exam/ExamFlow.h"
+#include "screens/exam/ExamListScreen.h"
+#include "screens/exam/ExamResultScreen.h"
+#include "screens/test_section/ListeningTopBar.h"
+#include "screens/test_section/ReadingTopBar.h"
+#include "screens/test_section/TestSectionPage.h"
+#include "state/FullExam.h"
+#include "ui/IconButton.h"
+
+#include <QCoro/QCoroTask>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace quintavel;
+using namespace quintavel::testing;
+
+namespace {
+
+const QByteArray kSavePath = "/v2/test-and-quiz/user/answer-and-score/save";
+const QString kUser = QStringLiteral("learner-123456");
+
+state::FullExam &exam()
+{
+    return state::Providers::get<state::FullExam>();
+}
+
+core::ActualTestTitleDataModel entry(const QString &title, const QString &prefix, const QString &sound)
+{
+    core::ActualTestTitleDataModel model;
+    model.title = title;
+    model.displayTitle = title + QStringLiteral(" ชุดที่ 1");
+    model.detailsLink = core::Settings::current().testLinkBase + prefix + title;
+    model.rcOrLCID = prefix.contains(QLatin1String("Reading")) ? QStringLiteral("Reading") : QStringLiteral("Listening");
+    model.soundLink = sound;
+    model.index = 1;
+    return model;
+}
+
+class ExamSitting : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::services().publish(QString::fromLatin1(api::services::kAudioPlayer), &audio);
+        TestSettings::install(server.address());
+        restart();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        TestEnvironment::services().publish(QString::fromLatin1(api::services::kAudioPlayer), nullptr);
+    }
+
+    // A fresh program on the same preferences file: every state holder made anew.
+    void restart()
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window = std::make_unique<TestWindow>();
+        core::PreferencesStore::setStorageFile(m_folder.filePath(QStringLiteral("preferences.json")));
+        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userId, kUser));
+    }
+
+    core::ExamPair pair() const
+    {
+        return {entry(QStringLiteral("LT7"), QStringLiteral("/addNewListeningRealTest/"),
+                      QStringLiteral("http://127.0.0.1:9/lt7.mp3")),
+                entry(QStringLiteral("RT7"), QStringLiteral("/addNewReading/"), QStringLiteral("nil"))};
+    }
+
+    void begin()
+    {
+        QCoro::waitFor(exam().start(pair()));
+        screens::ExamFlow::openSection(window->navigator);
+    }
+
+    QWidget *top() const { return window->navigator->top(); }
+    template <typename Bar>
+    Bar *bar() const
+    {
+        return top() ? top()->findChild<Bar *>() : nullptr;
+    }
+    QPushButton *submitButton() const { return top()->findChild<QPushButton *>(QStringLiteral("submitButton")); }
+    FakeAudioPlayer *player() const { return audio.last(); }
+
+    void answer(int question, int choice, int correct)
+    {
+        testState().updateAnswerAndScore(choice, correct, QStringLiteral("Question %1").arg(question));
+    }
+
+    // The Listening page's "ไปส่วน Reading", confirmed.
+    void goToReading()
+    {
+        QTest::mouseClick(submitButton(), Qt::LeftButton);
+        pressInDialog(top(), QStringLiteral("ยืนยัน"));
+        EXPECT_EVENTUALLY(bar<screens::ReadingTopBar>() != nullptr);
+    }
+    void submitExam()
+    {
+        QTest::mouseClick(submitButton(), Qt::LeftButton);
+        pressInDialog(top(), QStringLiteral("ยืนยัน"));
+        EXPECT_EVENTUALLY(qobject_cast<screens::ExamResultScreen *>(top()) != nullptr);
+    }
+
+    // The "request" object of each save received, in order.
+    QList<QByteArray> saveBodies() const
+    {
+        QList<QByteArray> bodies;
+        for (const auto &request : server.received())
+            if (request.path == kSavePath)
+                bodies << request.body;
+        return bodies;
+    }
+    static core::Json requestOf(const QByteArray &body) { return core::Json::parse(body.toStdString())["request"]; }
+
+    ScriptedHttpServer server;
+    FakeAudioPlayerFactory audio;
+    FakeClock clock;
+    std::unique_ptr<TestWindow> window;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST_F(ExamSitting, ListeningUnderExamRulesSwitchesToReadingWhenTheRecordingEnds)
+{
+    begin();
+    auto *listening = bar<screens::ListeningTopBar>();
+    ASSERT_NE(listening, nullptr);
+    // The recording plays at once, through, at normal speed: nothing to pace it with.
+    EXPECT_TRUE(listening->findChild<QToolButton *>(QStringLiteral("playButton"))->isHidden());
+    EXPECT_TRUE(listening->findChild<QToolButton *>(QStringLiteral("speedButton"))->isHidden());
+    EXPECT_FALSE(listening->findChild<QSlider *>(QStringLiteral("audioSlider"))->isEnabled());
+    EXPECT_EQ(submitButton()->text(), QStringLiteral("ไปส่วน Reading"));
+    ASSERT_NE(player(), nullptr);
+    EXPECT_TRUE(player()->calls.contains(QStringLiteral("play http://127.0.0.1:9/lt7.mp3")));
+    EXPECT_TRUE(player()->calls.contains(QStringLiteral("rate 1")));
+    // Space does not pause it.
+    QTest::keyClick(window->window(), Qt::Key_Space);
+    EXPECT_FALSE(player()->calls.contains(QStringLiteral("pause")));
+
+    answer(3, 1, 2);
+    answer(12, 0, 2);
+    const core::Json listeningAnswers = testState().userAnswers;
+    player()->sendCompleted();
+
+    EXPECT_EVENTUALLY(bar<screens::ReadingTopBar>() != nullptr);
+    auto *reading = bar<screens::ReadingTopBar>();
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(window->navigator->depth(), 2) << "the Listening page is gone: there is no way back";
+    // The 75-minute clock runs from the start and cannot be paused.
+    EXPECT_TRUE(reading->timerRunning());
+    EXPECT_TRUE(reading->findChild<QToolButton *>(QStringLiteral("clockButton"))->isHidden());
+    EXPECT_EQ(submitButton()->text(), QStringLiteral("ส่งข้อสอบ"));
+    clock.advance(2);
+    EXPECT_EQ(reading->findChild<QLabel *>(QStringLiteral("clock"))->text(), QStringLiteral("01:14:58"));
+
+    EXPECT_EVENTUALLY_EQ(saveBodies().size(), 1);
+    const core::Json saved = requestOf(saveBodies().value(0));
+    EXPECT_EQ(saved["testid"], "LT7");
+    EXPECT_EQ(saved["part"], "Listening");
+    EXPECT_EQ(saved["answer"], listeningAnswers);
+    EXPECT_TRUE(testState().userAnswers.empty()) << "Reading starts without answers";
+
+    // An ordinary Listening test afterwards has every control again.
+    window->navigator->popUntil(window->navigator->screens().front());
+    testState().startNewAttempt();
+    testState().testPart = core::TestPart::listening;
+    testState().currentTest = {pair().listening};
+    auto *page = new screens::TestSectionPage;
+    window->navigator->push(page);
+    auto *practice = page->findChild<screens::ListeningTopBar *>();
+    EXPECT_FALSE(practice->findChild<QToolButton *>(QStringLiteral("playButton"))->isHidden());
+    EXPECT_FALSE(practice->findChild<QToolButton *>(QStringLiteral("speedButton"))->isHidden());
+    EXPECT_TRUE(practice->findChild<QSlider *>(QStringLiteral("audioSlider"))->isEnabled());
+    EXPECT_EQ(page->findChild<QPushButton *>(QStringLiteral("submitButton"))->text(), QStringLiteral("submit"));
+}
+
+TEST_F(ExamSitting, ReadingEndsAtZeroWithTheAnswersGiven)
+{
+    begin();
+    goToReading();
+    answer(5, 3, 4);
+    answer(47, 0, 1);
+    const core::Json readingAnswers = testState().userAnswers;
+    clock.advance(4500);
+    EXPECT_EQ(bar<screens::ReadingTopBar>()->findChild<QLabel *>(QStringLiteral("clock"))->text(),
+              QStringLiteral("00:00:00"));
+    EXPECT_EQ(qobject_cast<screens::ExamResultScreen *>(top()), nullptr) << "zero is reached one tick later";
+    clock.advance(1);
+    auto *result = qobject_cast<screens::ExamResultScreen *>(top());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->findChild<QLabel *>(QStringLiteral("readingTimeUsed"))->text(),
+              QStringLiteral("เวลาที่ใช้ 01:15:00 จาก 01:15:00"));
+
+    EXPECT_EVENTUALLY_EQ(saveBodies().size(), 2);
+    const core::Json saved = requestOf(saveBodies().value(1));
+    EXPECT_EQ(saved["testid"], "RT7");
+    EXPECT_EQ(saved["part"], "Reading");
+    EXPECT_EQ(saved["answer"], readingAnswers);
+    EXPECT_EQ(saved["timeUse"], (core::Json{{"userOnTime", "UserOnTimeReading.no"},
+                                            {"timeUse", "00:00:00"},
+                                            {"expectedTime", "01:15:00"}}));
+    // Two right in Reading (5 on its table) and no Listening answer.
+    EXPECT_EQ(result->totalLabel()->text(), QStringLiteral("5 / 990"));
+}
+
+TEST_F(ExamSitting, EachSectionSavesTheBodyItsSingleTestSaves)
+{
+    begin();
+    answer(2, 1, 2);
+    answer(40, 3, 1);
+    const core::Json listeningAnswers = testState().userAnswers;
+    const core::Json listeningScores = testState().userScores;
+    goToReading();
+    answer(1, 2, 3);
+    answer(33, 0, 4);
+    const core::Json readingAnswers = testState().userAnswers;
+    const core::Json readingScores = testState().userScores;
+    clock.advance(3);
+    submitExam();
+    EXPECT_EVENTUALLY_EQ(saveBodies().size(), 2);
+    const QList<QByteArray> examBodies = saveBodies();
+    server.clearReceived();
+
+    // The same answers taken as single tests, each opened from its catalogue entry.
+    struct Single { core::TestPart section; core::ActualTestTitleDataModel entry; core::Json answers, scores; };
+    const Single singles[] = {{core::TestPart::listening, pair().listening, listeningAnswers, listeningScores},
+                              {core::TestPart::reading, pair().reading, readingAnswers, readingScores}};
+    for (const auto &single : singles) {
+        window->navigator->popUntil(window->navigator->screens().front());
+        auto &state = testState();
+        state.startNewAttempt();
+        state.actionType = core::ActionType::test;
+        state.testPart = single.section;
+        state.currentTest = {single.entry};
+        state.userAnswers = single.answers;
+        state.userScores = single.scores;
+        if (single.section == core::TestPart::reading) {
+            state.userOnTimeReading = core::UserOnTimeReading::yes;
+            state.timeUse = QStringLiteral("01:14:57");
+        }
+        QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::testId, single.entry.title.value()));
+        window->navigator->push(new screens::TestSectionPage);
+        QTest::mouseClick(submitButton(), Qt::LeftButton);
+    }
+    EXPECT_EVENTUALLY_EQ(saveBodies().size(), 2);
+    ASSERT_EQ(saveBodies().size(), 2);
+    EXPECT_EQ(saveBodies()[0], examBodies[0]);
+    EXPECT_EQ(saveBodies()[1], examBodies[1]);
+}
+
+TEST_F(ExamSitting, AFailedSaveStaysOfferedOnTheResultAndIsSentAgain)
+{
+    server.setReply(kSavePath, ScriptedHttpServer::Reply::json("{\"error\":\"down\"}", 500));
+    begin();
+    answer(1, 1, 2);
+    player()->sendCompleted();
+    EXPECT_EVENTUALLY(bar<screens::ReadingTopBar>() != nullptr);
+    answer(1, 0, 1);
+    const core::Json readingAnswers = testState().userAnswers;
+    submitExam();
+    auto *result = qobject_cast<screens::ExamResultScreen *>(top());
+    ASSERT_NE(result, nullptr);
+    const QString notSaved = QStringLiteral("บันทึกคำตอบไม่สำเร็จ");
+    EXPECT_EVENTUALLY_EQ_WITHIN(result->saveLine(core::TestPart::reading)->text(), notSaved, 10000);
+    EXPECT_EVENTUALLY_EQ_WITHIN(result->saveLine(core::TestPart::listening)->text(), notSaved, 10000);
+    EXPECT_FALSE(result->retryButton(core::TestPart::reading)->isHidden());
+    // Not lost: the finished exam keeps both records to send.
+    auto stored = QCoro::waitFor(core::ExamStore::read(kUser));
+    ASSERT_EQ(stored.finished.size(), 1u);
+    ASSERT_TRUE(stored.finished[0].reading.attempt);
+    EXPECT_EQ(stored.finished[0].reading.attempt->answers, readingAnswers);
+
+    server.setReply(kSavePath, ScriptedHttpServer::Reply::json("{}"));
+    server.clearReceived();
+    QTest::mouseClick(result->retryButton(core::TestPart::reading), Qt::LeftButton);
+    EXPECT_EVENTUALLY_EQ_WITHIN(result->saveLine(core::TestPart::reading)->text(), QStringLiteral("บันทึกคำตอบสำเร็จ"),
+                                10000);
+    EXPECT_TRUE(result->retryButton(core::TestPart::reading)->isHidden());
+    EXPECT_FALSE(result->retryButton(core::TestPart::listening)->isHidden()) << "each section is retried on its own";
+    ASSERT_EQ(saveBodies().size(), 1);
+    EXPECT_EQ(requestOf(saveBodies()[0])["answer"], readingAnswers);
+    EXPECT_EQ(requestOf(saveBodies()[0])["testid"], "RT7");
+    stored = QCoro::waitFor(core::ExamStore::read(kUser));
+    EXPECT_TRUE(stored.finished[0].reading.saved());
+    EXPECT_FALSE(stored.finished[0].reading.attempt) << "a saved record's answers are not kept twice";
+    EXPECT_FALSE(stored.finished[0].listening.saved());
+}
+
+TEST_F(ExamSitting, EachSectionResumesAfterARestart)
+{
+    for (const auto section : {core::TestPart::listening, core::TestPart::reading}) {
+        SCOPED_TRACE(section == core::TestPart::listening ? "Listening" : "Reading");
+        restart();
+        begin();
+        if (section == core::TestPart::reading) {
+            goToReading();
+            clock.advance(20);
+        } else {
+            player()->sendDuration(600000);
+            player()->sendPosition(125000);
+        }
+        answer(7, 1, 2);
+        exam().keepProgress(); // what every answer on the page does
+        const core::Json answers = testState().userAnswers;
+
+        restart();
+        auto *list = new screens::ExamListScreen;
+        window->navigator->push(list);
+        QPushButton *resume = nullptr;
+        EXPECT_EVENTUALLY((resume = list->findChild<QPushButton *>(QStringLiteral("resumeExam"))) != nullptr);
+        ASSERT_NE(resume, nullptr);
+        QTest::mouseClick(resume, Qt::LeftButton);
+        ASSERT_TRUE(top()->inherits("quintavel::screens::TestSectionPage"));
+        EXPECT_EQ(testState().userAnswers, answers);
+        EXPECT_EQ(testState().testPart, section);
+        if (section == core::TestPart::reading) {
+            auto *reading = bar<screens::ReadingTopBar>();
+            ASSERT_NE(reading, nullptr);
+            EXPECT_EQ(reading->countdownSeconds(), 4480);
+            EXPECT_TRUE(reading->timerRunning());
+        } else {
+            ASSERT_NE(bar<screens::ListeningTopBar>(), nullptr);
+            EXPECT_TRUE(player()->calls.contains(QStringLiteral("play http://127.0.0.1:9/lt7.mp3")));
+            // The player moves within loaded audio only: the seek follows the length.
+            const auto played = player()->calls.indexOf(QStringLiteral("play http://127.0.0.1:9/lt7.mp3"));
+            player()->sendDuration(600000);
+            EXPECT_GT(player()->calls.lastIndexOf(QStringLiteral("seek 125000")), played);
+        }
+    }
+}
+
+} // namespace
