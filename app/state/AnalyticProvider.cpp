@@ -3,7 +3,8 @@
 #include "core/ScoreConversion.h"
 #include "core/ToeicParts.h"
 #include "core/exam/ExamTrendMarks.h"
-#include "state/FullExam.h"
+#include "core/PreferencesStore.h"
+#include "core/exam/ExamStore.h"
 #include "state/Providers.h"
 #include "state/RecordAnswerProvider.h"
 
@@ -146,7 +147,8 @@ QCoro::Task<QList<core::FinishQuizModel>> AnalyticProvider::getDataForAnalyticDa
     if (!self)
         co_return reading;
     self->computeFrom(reading, listening);
-    const core::ExamBook exams = co_await Providers::get<FullExam>().readBook();
+    const QString userId = (co_await core::PreferencesStore::getString(core::PrefKeys::userId)).value_or(QString());
+    const core::ExamBook exams = co_await core::ExamStore::read(userId);
     if (self)
         self->markExamAttempts(exams.finished);
     co_return reading;
