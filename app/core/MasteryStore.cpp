@@ -1,25 +1,14 @@
 #include "core/MasteryStore.h"
 
-#include "core/DebugLog.h"
-#include "core/PreferencesStore.h"
+#include "core/StoredJson.h"
 
 namespace quintavel::core {
 
 namespace {
 
-// The whole stored object; an empty object when nothing usable is stored.
 QCoro::Task<Json> readAll()
 {
-    const auto stored = co_await PreferencesStore::getString(MasteryStore::key);
-    if (!stored || stored->isEmpty())
-        co_return Json::object();
-    const QByteArray bytes = stored->toUtf8();
-    Json document = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        debugLog(QStringLiteral("error the stored mastery marks are not a JSON object; they are ignored"));
-        co_return Json::object();
-    }
-    co_return document;
+    return StoredJson::readObject(MasteryStore::key, QStringLiteral("mastery marks"));
 }
 
 } // namespace
@@ -55,7 +44,7 @@ QCoro::Task<void> MasteryStore::add(QString userId, MasteryMarks marks)
             test = Json::object();
         test[question.second.toStdString()] = stamp.toStdString();
     }
-    co_await PreferencesStore::setString(key, QString::fromStdString(all.dump()));
+    co_await StoredJson::write(key, std::move(all));
 }
 
 } // namespace quintavel::core

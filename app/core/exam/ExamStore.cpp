@@ -1,25 +1,15 @@
 #include "core/exam/ExamStore.h"
 
 #include "core/DebugLog.h"
-#include "core/PreferencesStore.h"
+#include "core/StoredJson.h"
 
 namespace quintavel::core {
 
 namespace {
 
-// The whole stored object; an empty object when nothing usable is stored.
 QCoro::Task<Json> readAll()
 {
-    const auto stored = co_await PreferencesStore::getString(ExamStore::key);
-    if (!stored || stored->isEmpty())
-        co_return Json::object();
-    const QByteArray bytes = stored->toUtf8();
-    Json document = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        debugLog(QStringLiteral("error the stored exams are not a JSON object; they are ignored"));
-        co_return Json::object();
-    }
-    co_return document;
+    return StoredJson::readObject(ExamStore::key, QStringLiteral("exams"));
 }
 
 } // namespace
@@ -41,7 +31,7 @@ QCoro::Task<void> ExamStore::write(QString userId, ExamBook book)
 {
     Json all = co_await readAll();
     all[userId.toStdString()] = book.toJson();
-    co_await PreferencesStore::setString(key, QString::fromStdString(all.dump()));
+    co_await StoredJson::write(key, std::move(all));
 }
 
 } // namespace quintavel::core

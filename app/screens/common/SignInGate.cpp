@@ -3,6 +3,7 @@
 #include "core/DebugLog.h"
 #include "screens/common/CheckUserService.h"
 #include "ui/AlertDialog.h"
+#include "ui/Navigator.h"
 
 #include <QPointer>
 
@@ -25,6 +26,23 @@ QCoro::Task<bool> SignInGate::pass(QWidget *context, Log log)
         co_return false;
     }
     co_return true;
+}
+
+QCoro::Task<void> SignInGate::open(QWidget *context, std::function<QWidget *()> screen, Log log)
+{
+    static const char *const checking = "signInGateChecking";
+    if (context->property(checking).toBool())
+        co_return;
+    context->setProperty(checking, true);
+    QPointer<QWidget> self(context);
+    const bool signedIn = co_await pass(context, log);
+    if (!self)
+        co_return;
+    self->setProperty(checking, false);
+    if (!signedIn)
+        co_return;
+    if (auto *navigator = ui::Navigator::of(self))
+        navigator->push(screen());
 }
 
 } // namespace quintavel::screens

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <functional>
 
 class QWidget;
 
@@ -15,6 +16,9 @@ public:
     enum class Log { quiet, result };
     // `Log::result` prints the check's result to the debug log.
     static QCoro::Task<bool> pass(QWidget *context, Log log = Log::quiet);
+    // The check, then, when it lets the learner on, `screen()` pushed on the navigator of
+    // `context`. A second press on `context` while its check runs does nothing.
+    static QCoro::Task<void> open(QWidget *context, std::function<QWidget *()> screen, Log log = Log::quiet);
 };
 
 } // namespace quintavel::screens

@@ -35,11 +35,7 @@ state::FullExam &exam()
 
 QLabel *text(const QString &value, ui::TextRole role, const QString &name = {})
 {
-    auto *label = ui::Theme::apply(new QLabel(value), role);
-    label->setWordWrap(true);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
+    return ui::Theme::wrappedLabel(value, role, name);
 }
 
 QLabel *mutedText(const QString &value, const QString &name = {})

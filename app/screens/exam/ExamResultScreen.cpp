@@ -35,11 +35,7 @@ QString sectionName(core::TestPart section)
 
 QLabel *text(const QString &value, ui::TextRole role, const QString &name = {})
 {
-    auto *label = ui::Theme::apply(new QLabel(value), role);
-    label->setWordWrap(true);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
+    return ui::Theme::wrappedLabel(value, role, name);
 }
 
 const core::ExamSectionRecord &recordOf(const state::FullExam::Result &result, core::TestPart section)

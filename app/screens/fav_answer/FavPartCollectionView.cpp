@@ -29,21 +29,12 @@ FavPartCollectionView::FavPartCollectionView(const QStringList &labels, core::Te
 
 QCoro::Task<void> FavPartCollectionView::open(QString label)
 {
-    if (m_opening)
-        co_return;
-    m_opening = true;
-    QPointer<FavPartCollectionView> self(this);
-    auto &test = state::Providers::get<state::TestAndQuizProvider>();
-    test.testPart = m_sectionOf(label);
-    test.selectedPart = label;
-    const bool signedIn = co_await SignInGate::pass(this);
-    if (!self)
-        co_return;
-    m_opening = false;
-    if (signedIn) {
-        if (auto *navigator = ui::Navigator::of(this))
-            navigator->push(new FavAnswerList(label));
-    }
+    co_await SignInGate::open(this, [this, label] {
+        auto &test = state::Providers::get<state::TestAndQuizProvider>();
+        test.testPart = m_sectionOf(label);
+        test.selectedPart = label;
+        return new FavAnswerList(label);
+    });
 }
 
 FavQuizPartCollectionView::FavQuizPartCollectionView(QWidget *parent)

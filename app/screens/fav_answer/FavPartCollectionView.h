@@ -26,7 +26,6 @@ private:
 
     ui::HomeCollectionView *m_list;
     core::TestPart (*m_sectionOf)(const QString &);
-    bool m_opening = false;
 };
 
 // "Part 1" to "Part 7": Parts 1-4 are Listening, 5-7 Reading.

@@ -5,10 +5,8 @@
 #include "screens/quiz/QuizTitleList.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
-#include "ui/Navigator.h"
 #include "ui/Theme.h"
 
-#include <QPointer>
 
 namespace quintavel::screens {
 
@@ -22,24 +20,15 @@ QuizCollectionView::QuizCollectionView(QWidget *parent)
 
 QCoro::Task<void> QuizCollectionView::openPart(int index)
 {
-    if (m_opening)
-        co_return;
-    m_opening = true;
     const QString label = QuizParts::labels().value(index);
-    QPointer<QuizCollectionView> self(this);
-    auto &test = state::Providers::get<state::TestAndQuizProvider>();
-    test.selectedPart = label;
-    test.testPart = QuizParts::sectionOf(label).value_or(core::TestPart::reading);
-    const bool signedIn = co_await SignInGate::pass(this, SignInGate::Log::result);
-    if (!self)
-        co_return;
-    m_opening = false;
-    if (!signedIn)
-        co_return;
-    // The list is made when it opens: the navigator deletes a page it pops, and a list
-    // keeps no data of its own.
-    if (auto *navigator = ui::Navigator::of(self))
-        navigator->push(new QuizTitleList(label));
+    // The list is made when it opens, with its part selected: the navigator deletes a
+    // page it pops, and a list keeps no data of its own.
+    co_await SignInGate::open(this, [label] {
+        auto &test = state::Providers::get<state::TestAndQuizProvider>();
+        test.selectedPart = label;
+        test.testPart = QuizParts::sectionOf(label).value_or(core::TestPart::reading);
+        return new QuizTitleList(label);
+    }, SignInGate::Log::result);
 }
 
 } // namespace quintavel::screens

@@ -16,7 +16,6 @@ public:
 
 private:
     QCoro::Task<void> openPart(int index);
-    bool m_opening = false; // a second tap while the check runs opens nothing more
 };
 
 } // namespace quintavel::screens

@@ -8,7 +8,6 @@
 #include "ui/Theme.h"
 #include "ui/TopBar.h"
 
-#include <QPointer>
 
 namespace quintavel::screens {
 
@@ -24,26 +23,15 @@ TestSelection::TestSelection(QWidget *parent) : ui::PlainScreen(QStringLiteral("
                                        ui::EntryTap([this](int index) { open(index); })));
 }
 
-QCoro::Task<void> TestSelection::open(int index)
+void TestSelection::open(int index)
 {
-    QPointer<TestSelection> self(this);
     if (index < kSections.size()) {
         if (auto *navigator = ui::Navigator::of(this))
             navigator->push(new TestTitleList(kSections.at(index)));
-        co_return;
+        return;
     }
     // The exam keeps the learner's history: it is for a signed-in learner only.
-    if (m_opening)
-        co_return;
-    m_opening = true;
-    const bool signedIn = co_await SignInGate::pass(this);
-    if (!self)
-        co_return;
-    m_opening = false;
-    if (!signedIn)
-        co_return;
-    if (auto *navigator = ui::Navigator::of(self))
-        navigator->push(new ExamListScreen);
+    SignInGate::open(this, [] { return new ExamListScreen; });
 }
 
 } // namespace quintavel::screens

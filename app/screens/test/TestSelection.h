@@ -2,7 +2,6 @@
 
 #include "ui/PlainScreen.h"
 
-#include <QCoro/QCoroTask>
 
 namespace quintavel::screens {
 
@@ -16,8 +15,7 @@ public:
     explicit TestSelection(QWidget *parent = nullptr);
 
 private:
-    QCoro::Task<void> open(int index);
-    bool m_opening = false;
+    void open(int index);
 };
 
 } // namespace quintavel::screens

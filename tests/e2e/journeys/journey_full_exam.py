@@ -49,10 +49,12 @@ def body(server, app):
     app.find("ยังไม่มีประวัติการสอบ", timeout=30)
     app.find(contains=LISTENING + " (Practice Test 1) + " + READING)
     both_sizes(app, "exam-list")
+    app.check_keyboard("exam-list")
 
     app.press(contains=LISTENING + " (Practice Test 1) + ")
     app.find("เริ่มสอบ")
     both_sizes(app, "rules")
+    app.check_keyboard("rules")
     app.press("เริ่มสอบ")
 
     # Listening: the recording plays at once and there is nothing to pace it with.
@@ -90,6 +92,7 @@ def body(server, app):
         assert deadline_saves < 100, "the two sections were not both saved"
         app.find("บันทึกคำตอบสำเร็จ", timeout=30)
     both_sizes(app, "result")
+    app.check_keyboard("result")
 
     app.press("ดูเฉลย Reading")
     app.find("ดูเฉลยละเอียด", timeout=30)  # the review shows the answer sheets
