@@ -18,8 +18,4 @@ std::optional<Duration> parseDuration(const QString &text, QString *error = null
 // HH:MM:SS from whole hours, minutes and seconds (hours keep all their digits past 99).
 QString timeDurationToString(Duration duration);
 
-// H:MM:SS.ffffff, the form the snapshot stores an audio position in (0:00:00.000000 is
-// zero; a negative duration counts as zero). parseDuration reads it back exactly.
-QString audioPositionText(Duration duration);
-
 } // namespace quintavel::core

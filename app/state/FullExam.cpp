@@ -3,7 +3,7 @@
 #include "core/DebugLog.h"
 #include "core/PreferencesStore.h"
 #include "core/TestLink.h"
-#include "core/TimeText.h"
+#include "core/AudioPositionText.h"
 #include "core/exam/ExamStore.h"
 #include "state/AnswerAttempt.h"
 #include "state/Providers.h"

@@ -1,6 +1,5 @@
 #include "ui/CardButton.h"
 
-#include "ui/NetworkImage.h"
 #include "ui/Theme.h"
 
 #include <QLabel>
@@ -94,20 +93,6 @@ CardButton *titleCard(const QString &title, const QString &line)
     if (!line.isEmpty())
         addLine(line, TextRole::BodyMedium, "cardLine");
     card->contentLayout()->addStretch();
-    return card;
-}
-
-CardButton *coverCard(const QString &title, const QString &imageLink)
-{
-    auto *card = new CardButton(title);
-    auto *cover = new NetworkImage(QUrl(imageLink), QStringLiteral("No Image"));
-    cover->setFixedHeight(180);
-    cover->setCover(true);
-    cover->setCornerRadius(Spacing::cardRadius - 4);
-    card->contentLayout()->addWidget(cover);
-    auto *label = Theme::apply(new QLabel(title), TextRole::BodyLarge);
-    label->setWordWrap(true);
-    card->contentLayout()->addWidget(label);
     return card;
 }
 

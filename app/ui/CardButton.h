@@ -38,7 +38,4 @@ private:
 // centred, the card 1.5 times as wide as it is high. Its accessible name is both lines.
 CardButton *titleCard(const QString &title, const QString &line);
 
-// The card of a test catalogue: the cover picture over `title`. Its accessible name is the title.
-CardButton *coverCard(const QString &title, const QString &imageLink);
-
 } // namespace quintavel::ui

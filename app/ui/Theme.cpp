@@ -109,15 +109,6 @@ QLabel *Theme::apply(QLabel *label, TextRole role)
     return label;
 }
 
-QLabel *Theme::wrappedLabel(const QString &text, TextRole role, const QString &objectName)
-{
-    auto *label = apply(new QLabel(text), role);
-    label->setWordWrap(true);
-    if (!objectName.isEmpty())
-        label->setObjectName(objectName);
-    return label;
-}
-
 void Theme::apply(QWidget *widget, TextRole role) { widget->setFont(font(role)); }
 
 // Colours and shapes only: fonts come from the roles, because a style-sheet font would

@@ -76,8 +76,6 @@ public:
     // Gives a label its role's font; returns the label for chaining.
     static QLabel *apply(QLabel *label, TextRole role);
     static void apply(QWidget *widget, TextRole role);
-    // A new word-wrapping label of `text` in the role's font, named `objectName` when given.
-    static QLabel *wrappedLabel(const QString &text, TextRole role, const QString &objectName = {});
 
     static QString styleSheet();
 };

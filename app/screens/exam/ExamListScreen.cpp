@@ -7,7 +7,7 @@
 #include "services/test/TestTitle.h"
 #include "state/FullExam.h"
 #include "state/Providers.h"
-#include "ui/CardButton.h"
+#include "ui/CoverCard.h"
 #include "ui/CardGrid.h"
 #include "ui/FutureView.h"
 #include "ui/Navigator.h"
@@ -15,6 +15,7 @@
 #include "ui/ScrollColumn.h"
 #include "ui/SurfaceCard.h"
 #include "ui/Theme.h"
+#include "ui/WrappedLabel.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ state::FullExam &exam()
 
 QLabel *text(const QString &value, ui::TextRole role, const QString &name = {})
 {
-    return ui::Theme::wrappedLabel(value, role, name);
+    return ui::wrappedLabel(value, role, name);
 }
 
 QLabel *mutedText(const QString &value, const QString &name = {})

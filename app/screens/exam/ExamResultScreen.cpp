@@ -12,6 +12,7 @@
 #include "ui/ScrollColumn.h"
 #include "ui/SurfaceCard.h"
 #include "ui/Theme.h"
+#include "ui/WrappedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +36,7 @@ QString sectionName(core::TestPart section)
 
 QLabel *text(const QString &value, ui::TextRole role, const QString &name = {})
 {
-    return ui::Theme::wrappedLabel(value, role, name);
+    return ui::wrappedLabel(value, role, name);
 }
 
 const core::ExamSectionRecord &recordOf(const state::FullExam::Result &result, core::TestPart section)

@@ -5,7 +5,7 @@
 #include "screens/test/TestTitleDetail.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
-#include "ui/CardButton.h"
+#include "ui/CoverCard.h"
 #include "ui/CardGrid.h"
 #include "ui/Navigator.h"
 #include "ui/ScrollColumn.h"
