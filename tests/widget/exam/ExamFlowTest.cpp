@@ -244,6 +244,7 @@ TEST_F(ExamSitting, EachSectionSavesTheBodyItsSingleTestSaves)
     const Single singles[] = {{core::TestPart::listening, pair().listening, listeningAnswers, listeningScores},
                               {core::TestPart::reading, pair().reading, readingAnswers, readingScores}};
     for (const auto &single : singles) {
+        const auto sent = saveBodies().size();
         window->navigator->popUntil(window->navigator->screens().front());
         auto &state = testState();
         state.startNewAttempt();
@@ -259,6 +260,7 @@ TEST_F(ExamSitting, EachSectionSavesTheBodyItsSingleTestSaves)
         QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::testId, single.entry.title.value()));
         window->navigator->push(new screens::TestSectionPage);
         QTest::mouseClick(submitButton(), Qt::LeftButton);
+        EXPECT_EVENTUALLY_EQ(saveBodies().size(), sent + 1); // one save after the other
     }
     EXPECT_EVENTUALLY_EQ(saveBodies().size(), 2);
     ASSERT_EQ(saveBodies().size(), 2);
