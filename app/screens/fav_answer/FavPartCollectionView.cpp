@@ -29,12 +29,11 @@ FavPartCollectionView::FavPartCollectionView(const QStringList &labels, core::Te
 
 QCoro::Task<void> FavPartCollectionView::open(QString label)
 {
-    co_await SignInGate::open(this, [this, label] {
-        auto &test = state::Providers::get<state::TestAndQuizProvider>();
-        test.testPart = m_sectionOf(label);
-        test.selectedPart = label;
-        return new FavAnswerList(label);
-    });
+    // The part is selected before the sign-in check, whatever its answer.
+    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    test.testPart = m_sectionOf(label);
+    test.selectedPart = label;
+    co_await SignInGate::open(this, [label] { return new FavAnswerList(label); });
 }
 
 FavQuizPartCollectionView::FavQuizPartCollectionView(QWidget *parent)

@@ -21,14 +21,13 @@ QuizCollectionView::QuizCollectionView(QWidget *parent)
 QCoro::Task<void> QuizCollectionView::openPart(int index)
 {
     const QString label = QuizParts::labels().value(index);
-    // The list is made when it opens, with its part selected: the navigator deletes a
-    // page it pops, and a list keeps no data of its own.
-    co_await SignInGate::open(this, [label] {
-        auto &test = state::Providers::get<state::TestAndQuizProvider>();
-        test.selectedPart = label;
-        test.testPart = QuizParts::sectionOf(label).value_or(core::TestPart::reading);
-        return new QuizTitleList(label);
-    }, SignInGate::Log::result);
+    // The part is selected before the sign-in check, whatever its answer.
+    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    test.selectedPart = label;
+    test.testPart = QuizParts::sectionOf(label).value_or(core::TestPart::reading);
+    // The list is made when it opens: the navigator deletes a page it pops, and a list
+    // keeps no data of its own.
+    co_await SignInGate::open(this, [label] { return new QuizTitleList(label); }, SignInGate::Log::result);
 }
 
 } // namespace quintavel::screens
