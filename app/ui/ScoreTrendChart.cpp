@@ -40,6 +40,7 @@ ScoreTrendChart::ScoreTrendChart(Style style, QList<Series> series, int maximum,
     for (int s = 0; s < m_series.size(); ++s) {
         for (int i = 0; i < m_series.at(s).points.size(); ++i) {
             const qint64 time = m_series.at(s).points.at(i).time;
+            m_anyMarked = m_anyMarked || m_series.at(s).points.at(i).marked;
             m_first = any ? qMin(m_first, time) : time;
             m_last = any ? qMax(m_last, time) : time;
             any = true;
@@ -66,6 +67,12 @@ int ScoreTrendChart::roundMaximum(int largest, int floor)
                 return unit * power * 5;
 }
 
+void ScoreTrendChart::setMarkName(const QString &name)
+{
+    m_markName = name;
+    update();
+}
+
 void ScoreTrendChart::setDateFormats(const QString &pointFormat, const QString &axisFormat)
 {
     m_pointFormat = pointFormat;
@@ -79,9 +86,11 @@ QString ScoreTrendChart::selectedText() const
         return {};
     const Mark &mark = m_marks.at(m_selected);
     const Point &point = m_series.at(mark.series).points.at(mark.index);
-    return QStringLiteral("%1 %2: %3")
-        .arg(m_series.at(mark.series).name, QDateTime::fromMSecsSinceEpoch(point.time).toString(m_pointFormat))
-        .arg(point.value);
+    const QString text = QStringLiteral("%1 %2: %3")
+                             .arg(m_series.at(mark.series).name,
+                                  QDateTime::fromMSecsSinceEpoch(point.time).toString(m_pointFormat))
+                             .arg(point.value);
+    return drawnMarked(point) ? text + QStringLiteral(" · ") + m_markName : text;
 }
 
 QRectF ScoreTrendChart::plotArea() const
@@ -161,6 +170,14 @@ void ScoreTrendChart::paintEvent(QPaintEvent *)
         painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, series.name);
         x = label.right() + Spacing::m;
     }
+    if (m_anyMarked && !m_markName.isEmpty()) {
+        painter.setPen(QPen(Colors::text, 2));
+        painter.setBrush(Colors::surface);
+        drawPoint(painter, QPointF(x + kDot, 12), true, kDot + 1);
+        painter.setPen(Colors::text);
+        const QRectF label(x + 2 * kDot + 6, 0, fontMetrics().horizontalAdvance(m_markName) + 8, 24);
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, m_markName);
+    }
 
     if (m_style == Style::Bars) {
         // Bars: each point's slot, the shown one darker.
@@ -188,8 +205,10 @@ void ScoreTrendChart::paintEvent(QPaintEvent *)
             painter.setPen(QPen(series.color, 2.5));
             painter.drawPath(path);
             painter.setBrush(Colors::surface);
-            for (int i = 0; i < series.points.size(); ++i)
-                painter.drawEllipse(position({s, i}), kDot, kDot);
+            for (int i = 0; i < series.points.size(); ++i) {
+                const bool marked = drawnMarked(series.points.at(i));
+                drawPoint(painter, position({s, i}), marked, marked ? kDot + 2 : kDot);
+            }
         }
     }
 
@@ -203,7 +222,7 @@ void ScoreTrendChart::paintEvent(QPaintEvent *)
         painter.setPen(QPen(Colors::surface, 2));
         painter.setBrush(series.color);
         if (m_style == Style::Lines)
-            painter.drawEllipse(at, kDot + 2, kDot + 2);
+            drawPoint(painter, at, drawnMarked(series.points.at(mark.index)), kDot + 3);
         painter.setPen(Colors::text);
         painter.setFont(Theme::font(TextRole::TitleSmall));
         painter.drawText(QRectF(area.left(), 26, area.width(), 22), Qt::AlignLeft | Qt::AlignVCenter, selectedText());
@@ -213,6 +232,17 @@ void ScoreTrendChart::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
     }
+}
+
+void ScoreTrendChart::drawPoint(QPainter &painter, QPointF at, bool marked, double radius)
+{
+    if (!marked) {
+        painter.drawEllipse(at, radius, radius);
+        return;
+    }
+    const QPolygonF diamond{at + QPointF(0, -radius), at + QPointF(radius, 0), at + QPointF(0, radius),
+                            at + QPointF(-radius, 0)};
+    painter.drawPolygon(diamond);
 }
 
 void ScoreTrendChart::select(int mark)

@@ -20,7 +20,7 @@ ui::ScoreTrendChart::Series series(const QString &name, const QColor &colour,
 {
     ui::ScoreTrendChart::Series line{name, colour, {}};
     for (const auto &point : points)
-        line.points.append({point.timestamp, point.score});
+        line.points.append({point.timestamp, point.score, point.fromExam});
     return line;
 }
 
@@ -82,6 +82,7 @@ ScoreTrendCard::ScoreTrendCard(const state::AnalyticProvider &figures, QWidget *
     m_chart = new ui::ScoreTrendChart({series(QStringLiteral("Listening"), kListeningColour, listening),
                                        series(QStringLiteral("Reading"), kReadingColour, reading)},
                                       kSectionMaximum, this);
+    m_chart->setMarkName(QStringLiteral("สอบเสมือนจริง"));
     m_chart->setAccessibleDescription(summary(listening, reading));
     column->addWidget(m_chart);
 }

@@ -197,3 +197,30 @@ TEST_F(Analytics, TheTabReadsTheRecordsOncePerOpeningAndForgetsDeletedOnes)
     EXPECT_EQ(dashboard->findChild<QLabel *>("readingAccuracy")->text(), QStringLiteral("0 %"));
     EXPECT_EQ(dashboard->findChild<QLabel *>("testDone")->text(), QStringLiteral("0"));
 }
+
+TEST_F(Analytics, TheTrendMarksThePointsOfAFullExamAndNamesThem)
+{
+    state::AnalyticProvider figures;
+    figures.listeningTrend = {{1765000000000, 355, false, QStringLiteral("LC-Test-01"), 70},
+                              {1765800000000, 420, true, QStringLiteral("LC-Test-02"), 82}};
+    figures.readingTrend = {{1765400000000, 175, false, QStringLiteral("RC-Test-01"), 50},
+                            {1765810000000, 300, true, QStringLiteral("RC-Test-02"), 68}};
+    auto *card = new screens::ScoreTrendCard(figures);
+    host->push(card);
+    auto *chart = card->findChild<ui::ScoreTrendChart *>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->accessibleDescription().contains(QStringLiteral("Listening: 2 attempts (1 in a full exam)")))
+        << chart->accessibleDescription().toStdString();
+    // Newest first with the keyboard: the exam's Reading, the exam's Listening, then the
+    // lone Reading test, which carries no mark.
+    chart->setFocus();
+    EXPECT_EVENTUALLY(chart->hasFocus());
+    const QString exam = QStringLiteral(" · สอบเสมือนจริง");
+    EXPECT_TRUE(chart->selectedText().startsWith(QStringLiteral("Reading "))) << chart->selectedText().toStdString();
+    EXPECT_TRUE(chart->selectedText().endsWith(QStringLiteral(": 300") + exam)) << chart->selectedText().toStdString();
+    QTest::keyClick(chart, Qt::Key_Left);
+    EXPECT_TRUE(chart->selectedText().endsWith(QStringLiteral(": 420") + exam)) << chart->selectedText().toStdString();
+    QTest::keyClick(chart, Qt::Key_Left);
+    EXPECT_TRUE(chart->selectedText().endsWith(QStringLiteral(": 175"))) << chart->selectedText().toStdString();
+    host->screenshot(QStringLiteral("analytics-trend-exam-marks"));
+}
