@@ -116,5 +116,13 @@ def body(server, app):
     app.shot("listening-records")
     back_home(app)
 
+    # The score trend tells the exam's two attempts from single tests.
+    app.press("Analytics")
+    summary = app.find("score trend", timeout=30).description
+    assert "Listening: 1 attempt (1 in a full exam)" in summary, summary
+    assert "Reading: 1 attempt (1 in a full exam)" in summary, summary
+    app.tab_to("score trend")
+    both_sizes(app, "analytics-trend")
+
 
 journey("full_exam", body)
