@@ -120,6 +120,7 @@ class App:
         self.workdir = workdir
         self.settings = settings
         self.process = None
+        self.log = None
         self.root = None
         os.makedirs(SCREENSHOT_DIR, exist_ok=True)
 
@@ -143,15 +144,36 @@ class App:
         return self.attach()
 
     def attach(self, timeout=30):
-        """Finds the app in the accessibility tree (started here or by another program)."""
+        """Finds the app in the accessibility tree (started here or by another program).
+        A program started here is told by its process id: the registry may still list
+        the run that has just quit, and its stale tree would be searched in vain."""
         deadline = time.time() + timeout * PATIENCE
         while time.time() < deadline:
             for app in pyatspi.Registry.getDesktop(0):
-                if app is not None and app.name == "quintavel":
+                if app is not None and app.name == "quintavel" and self._started_here(app):
                     self.root = app
                     return self
+            if self.process is not None and self.process.poll() is not None:
+                raise AssertionError("the app exited with %s before it appeared:\n%s"
+                                     % (self.process.returncode, self.log_tail()))
             time.sleep(0.3)
-        raise AssertionError("the app did not appear in the accessibility tree")
+        raise AssertionError("the app did not appear in the accessibility tree:\n" + self.log_tail())
+
+    def _started_here(self, app):
+        if self.process is None:
+            return True
+        try:
+            return app.get_process_id() == self.process.pid
+        except Exception:
+            return False
+
+    def log_tail(self, lines=40):
+        """The last lines the app printed in this run, for a failure's report."""
+        if self.log is None:
+            return ""
+        self.log.flush()
+        with open(self.log.name, errors="replace") as f:
+            return "".join(f.readlines()[-lines:])
 
     def peak_memory_kib(self):
         """The process's high-water mark of resident memory so far (VmHWM), in KiB."""
@@ -466,6 +488,10 @@ def journey(name, body, faults=(), **server_options):
     try:
         body(server, app)
         print("journey %s passed" % name)
+    except BaseException:
+        if app.log is not None:
+            print("the app's last lines:\n" + app.log_tail(), file=sys.stderr)
+        raise
     finally:
         app.quit()
         server.stop()
