@@ -1,5 +1,7 @@
 // One window of the program's size with one line of text, shown at once: what any Qt
 // Widgets program pays to reach its first frame on this machine.
+#include "FirstFrameStamp.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,6 +16,7 @@ int main(int argc, char *argv[])
     auto *layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("Quintavel"), &window), 0, Qt::AlignCenter);
     window.setGeometry(10, 10, 1280, 720);
+    quintavel::host::stampFirstFrame(&window);
     window.show();
     return application.exec();
 }

@@ -1,4 +1,5 @@
 #include "AppWindow.h"
+#include "FirstFrameStamp.h"
 
 #include "quintavel/api/ServiceRegistry.h"
 #include "quintavel/plugins/Plugins.h"
@@ -36,6 +37,7 @@ bool AppWindow::create(const QString &title, QPoint origin, QSize size)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_controller->view());
     m_controller->view()->setFocus();
+    stampFirstFrame(this);
 
     m_controller->setNextFrameCallback([this] {
         show();
