@@ -3,7 +3,7 @@
 namespace quintavel::ui {
 
 namespace {
-constexpr qsizetype kLimitKilobytes = 128 * 1024;
+constexpr qsizetype kLimitKilobytes = 16 * 1024;
 }
 
 ImageCache &ImageCache::instance()
@@ -14,17 +14,16 @@ ImageCache &ImageCache::instance()
 
 ImageCache::ImageCache() : m_pictures(kLimitKilobytes) {}
 
-std::optional<QPixmap> ImageCache::find(const QUrl &url)
+std::optional<QByteArray> ImageCache::find(const QUrl &url)
 {
-    if (const QPixmap *picture = m_pictures.object(url.toString()))
-        return *picture;
+    if (const QByteArray *encoded = m_pictures.object(url.toString()))
+        return *encoded;
     return std::nullopt;
 }
 
-void ImageCache::insert(const QUrl &url, const QPixmap &picture)
+void ImageCache::insert(const QUrl &url, const QByteArray &encoded)
 {
-    const qsizetype cost = qMax<qsizetype>(1, qsizetype(picture.width()) * picture.height() * 4 / 1024);
-    m_pictures.insert(url.toString(), new QPixmap(picture), cost);
+    m_pictures.insert(url.toString(), new QByteArray(encoded), qMax<qsizetype>(1, encoded.size() / 1024));
 }
 
 } // namespace quintavel::ui

@@ -1,11 +1,12 @@
 #pragma once
 
 // Pictures already downloaded in this run, by address, so paging back and forth through
-// questions does not fetch a picture twice. Least recently used pictures go first once
-// the size limit is reached.
+// questions does not fetch a picture twice. They are kept as the bytes that came (a
+// compressed picture is a small part of its decoded size); least recently used pictures
+// go first once the size limit is reached.
 
+#include <QByteArray>
 #include <QCache>
-#include <QPixmap>
 #include <QString>
 #include <QUrl>
 #include <optional>
@@ -16,13 +17,13 @@ class ImageCache {
 public:
     static ImageCache &instance();
 
-    std::optional<QPixmap> find(const QUrl &url);
-    void insert(const QUrl &url, const QPixmap &picture);
+    std::optional<QByteArray> find(const QUrl &url);
+    void insert(const QUrl &url, const QByteArray &encoded);
     void clear() { m_pictures.clear(); }
 
 private:
     ImageCache();
-    QCache<QString, QPixmap> m_pictures; // cost in kilobytes
+    QCache<QString, QByteArray> m_pictures; // cost in kilobytes
 };
 
 } // namespace quintavel::ui

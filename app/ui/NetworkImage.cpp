@@ -5,6 +5,8 @@
 #include "ui/Spinner.h"
 #include "ui/Theme.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -18,6 +20,27 @@ QNetworkAccessManager &network()
 {
     static QNetworkAccessManager manager;
     return manager;
+}
+
+QImage decode(const QByteArray &encoded, QSize scaledTo = {})
+{
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (scaledTo.isValid())
+        reader.setScaledSize(scaledTo);
+    return reader.read();
+}
+
+// From the picture's header where its format tells it, else by decoding it.
+QSize encodedSize(const QByteArray &encoded)
+{
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&buffer).size();
+    return size.isValid() ? size : decode(encoded).size();
 }
 } // namespace
 
@@ -58,7 +81,9 @@ void NetworkImage::load(const QUrl &url)
 {
     dropReply();
     m_url = url;
-    m_image = QPixmap();
+    m_encoded.clear();
+    m_pictureSize = QSize();
+    m_shown = QPixmap();
     m_progress = -1;
     if (!url.isValid() || url.isEmpty()) {
         setState(State::Failed);
@@ -66,7 +91,8 @@ void NetworkImage::load(const QUrl &url)
         return;
     }
     if (auto cached = ImageCache::instance().find(url)) {
-        m_image = *cached;
+        m_encoded = *cached;
+        m_pictureSize = encodedSize(m_encoded);
         setState(State::Loaded);
         updateGeometry();
         // Listeners connect after construction: tell them on the next turn of the loop.
@@ -101,20 +127,36 @@ void NetworkImage::onFinished()
     reply->deleteLater();
     m_reply = nullptr;
     QString error;
+    QImage decoded;
     if (reply->error() != QNetworkReply::NoError) {
         error = reply->errorString();
-    } else if (!m_image.loadFromData(reply->readAll())) {
-        error = QStringLiteral("not a picture");
+    } else {
+        m_encoded = reply->readAll();
+        decoded = decode(m_encoded);
+        if (decoded.isNull())
+            error = QStringLiteral("not a picture");
     }
     if (!error.isEmpty()) {
+        m_encoded.clear();
         setState(State::Failed);
         emit failed(error);
         return;
     }
-    ImageCache::instance().insert(m_url, m_image);
+    m_pictureSize = decoded.size();
+    ImageCache::instance().insert(m_url, m_encoded);
     setState(State::Loaded);
     updateGeometry();
+    QPointer<NetworkImage> self(this);
     emit loaded();
+    // Listeners have sized the widget: the picture decoded for the check is scaled to
+    // that size now, so the first paint does not decode it again.
+    if (self && !size().isEmpty())
+        prepareShown(pictureTarget(), decoded);
+}
+
+QImage NetworkImage::picture() const
+{
+    return m_encoded.isEmpty() ? QImage() : decode(m_encoded);
 }
 
 void NetworkImage::setState(State state)
@@ -143,27 +185,52 @@ void NetworkImage::resizeEvent(QResizeEvent *event)
 
 QSize NetworkImage::sizeHint() const
 {
-    if (m_image.isNull())
+    if (m_pictureSize.isEmpty())
         return {120, 120};
-    return m_image.size() / m_image.devicePixelRatio();
+    return m_pictureSize;
 }
 
 int NetworkImage::heightForWidth(int width) const
 {
-    if (m_image.isNull() || m_image.width() == 0)
+    if (m_pictureSize.isEmpty())
         return width;
-    return qRound(double(width) * m_image.height() / m_image.width());
+    return qRound(double(width) * m_pictureSize.height() / m_pictureSize.width());
+}
+
+QRectF NetworkImage::pictureTarget() const
+{
+    const QSizeF scaled = QSizeF(m_pictureSize).scaled(size(), m_cover ? Qt::KeepAspectRatioByExpanding
+                                                                        : Qt::KeepAspectRatio);
+    return {QPointF((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled};
+}
+
+void NetworkImage::prepareShown(const QRectF &target, const QImage &decoded)
+{
+    // Never above the picture's own size: a small picture shown large is scaled as it is
+    // painted, which costs no memory.
+    const qreal ratio = devicePixelRatioF();
+    QSize wanted = (target.size() * ratio).toSize();
+    if (wanted.width() >= m_pictureSize.width() || wanted.height() >= m_pictureSize.height())
+        wanted = m_pictureSize;
+    if (wanted.isEmpty() || (!m_shown.isNull() && m_shown.size() == wanted))
+        return;
+    const QImage image = decoded.isNull() ? decode(m_encoded, wanted)
+                         : wanted == decoded.size()
+                             ? decoded
+                             : decoded.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_shown = QPixmap::fromImage(image);
 }
 
 void NetworkImage::paintEvent(QPaintEvent *)
 {
-    if (m_image.isNull())
+    if (m_pictureSize.isEmpty())
+        return;
+    const QRectF target = pictureTarget();
+    prepareShown(target);
+    if (m_shown.isNull())
         return;
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QSizeF scaled = QSizeF(m_image.size()).scaled(size(), m_cover ? Qt::KeepAspectRatioByExpanding
-                                                                       : Qt::KeepAspectRatio);
-    const QRectF target(QPointF((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled);
     if (m_circular || m_radius > 0) {
         QPainterPath clip;
         if (m_circular)
@@ -172,7 +239,7 @@ void NetworkImage::paintEvent(QPaintEvent *)
             clip.addRoundedRect(QRectF(rect()), m_radius, m_radius);
         p.setClipPath(clip);
     }
-    p.drawPixmap(target, m_image, QRectF(m_image.rect()));
+    p.drawPixmap(target, m_shown, QRectF(m_shown.rect()));
 }
 
 } // namespace quintavel::ui

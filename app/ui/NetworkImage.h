@@ -3,7 +3,8 @@
 // A picture loaded from a web address (or a file: address). While loading it shows a
 // progress ring with the received fraction when the size is known, else a spinner; on
 // failure it shows the caller's failure text. The picture scales to fit, keeping its
-// aspect ratio.
+// aspect ratio. It keeps the picture's bytes (shared with the picture cache) and the
+// picture decoded only at the size it is painted, never larger than the picture itself.
 
 #include <QPixmap>
 #include <QPointer>
@@ -29,7 +30,12 @@ public:
     void load(const QUrl &url);
     State state() const { return m_state; }
     QUrl url() const { return m_url; }
-    const QPixmap &image() const { return m_image; }
+    // The loaded picture's own size; empty while there is none.
+    QSize pictureSize() const { return m_pictureSize; }
+    // The loaded picture at its own size, decoded again from its bytes.
+    QImage picture() const;
+    // The picture as the last paint drew it: decoded at the size shown.
+    const QPixmap &shownPicture() const { return m_shown; }
     // Received fraction while loading with a known size, else -1.
     double progress() const { return m_progress; }
     void setCornerRadius(int radius) { m_radius = radius; }
@@ -38,7 +44,7 @@ public:
     void setCover(bool cover) { m_cover = cover; }
 
     QSize sizeHint() const override;
-    bool hasHeightForWidth() const override { return !m_image.isNull(); }
+    bool hasHeightForWidth() const override { return !m_pictureSize.isEmpty(); }
     int heightForWidth(int width) const override;
 
 signals:
@@ -56,10 +62,17 @@ private:
     void dropReply();
     void setState(State state);
     void placeIndicators();
+    // Where the picture goes in the widget, in its coordinates.
+    QRectF pictureTarget() const;
+    // Makes the shown picture the size `target` takes on the screen, from `decoded` when
+    // given (the picture at its own size), else from the bytes.
+    void prepareShown(const QRectF &target, const QImage &decoded = {});
 
     QUrl m_url;
     QString m_failureText;
-    QPixmap m_image;
+    QByteArray m_encoded;
+    QSize m_pictureSize;
+    QPixmap m_shown;
     QPointer<QNetworkReply> m_reply;
     State m_state = State::Empty;
     double m_progress = -1;

@@ -66,10 +66,9 @@ private:
     {
         const int width = qMax(0, window.width() - QuestionPresentation::kImageSideMargin);
         int height = kIndicatorHeight;
-        const QPixmap &picture = m_image->image();
-        if (!picture.isNull() && picture.width() > 0)
-            height = qMin(m_maxHeight,
-                          qRound(double(width) * picture.height() / picture.width()));
+        const QSize picture = m_image->pictureSize();
+        if (!picture.isEmpty())
+            height = qMin(m_maxHeight, qRound(double(width) * picture.height() / picture.width()));
         m_image->setFixedSize(width, height);
         setFixedHeight(height);
     }

@@ -176,7 +176,7 @@ TEST_F(GetUserDataTest, ProfileTabShowsTheStoredLearner)
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->url(), QUrl::fromLocalFile(picturePath));
     QTRY_COMPARE(image->state(), ui::NetworkImage::State::Loaded);
-    EXPECT_EQ(image->image().toImage().pixelColor(10, 10), QColor(Qt::darkCyan));
+    EXPECT_EQ(image->picture().pixelColor(10, 10), QColor(Qt::darkCyan));
     window.screenshot(QStringLiteral("profile-tab"));
 
     // A name changed meanwhile shows when the tab is built again: the store is read anew.

@@ -151,7 +151,7 @@ TEST_F(QuestionPresentationTest, PagingBackDoesNotDownloadAPictureTwice)
 
     auto *again = QuestionPresentation::showImage(url, page.get())->findChild<ui::NetworkImage *>();
     EXPECT_EQ(again->state(), ui::NetworkImage::State::Loaded);
-    EXPECT_EQ(again->image().size(), QSize(60, 40));
+    EXPECT_EQ(again->pictureSize(), QSize(60, 40));
     QTest::qWait(50);
     EXPECT_EQ(server.received().size(), 1);
 }

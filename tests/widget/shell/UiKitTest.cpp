@@ -436,7 +436,7 @@ TEST(NetworkImage, LoadsAPictureAndShowsTheCallersTextOnFailure)
 
     NetworkImage ok(QUrl::fromLocalFile(file), QStringLiteral("ไม่พบรูป"));
     EXPECT_EVENTUALLY_EQ(ok.state(), NetworkImage::State::Loaded);
-    EXPECT_EQ(ok.image().size(), QSize(40, 20));
+    EXPECT_EQ(ok.pictureSize(), QSize(40, 20));
     EXPECT_EQ(ok.heightForWidth(200), 100);
 
     NetworkImage missing(QUrl::fromLocalFile(dir.filePath(QStringLiteral("none.png"))), QStringLiteral("ไม่พบรูป"));
@@ -463,4 +463,33 @@ TEST(NetworkImage, LoadsAPictureAndShowsTheCallersTextOnFailure)
     }
     QTest::qWait(50);
     EXPECT_EQ(heard, 0);
+}
+
+// A large picture shown small holds only the shown size: from the download and from the
+// cache alike; the picture itself is there again, whole, from its bytes.
+TEST(NetworkImage, KeepsThePictureOnlyAtTheSizeItIsShown)
+{
+    QTemporaryDir dir;
+    QImage image(400, 200, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    const QString file = dir.filePath(QStringLiteral("large.png"));
+    ASSERT_TRUE(image.save(file));
+
+    for (const char *route : {"downloaded", "cached"}) {
+        SCOPED_TRACE(route);
+        NetworkImage picture(QUrl::fromLocalFile(file), QString());
+        picture.resize(100, 100);
+        picture.show();
+        EXPECT_EVENTUALLY_EQ(picture.state(), NetworkImage::State::Loaded);
+        picture.grab();
+        EXPECT_EQ(picture.shownPicture().size(), QSize(100, 50) * picture.devicePixelRatio());
+        EXPECT_EQ(picture.pictureSize(), QSize(400, 200));
+        EXPECT_EQ(picture.picture().size(), QSize(400, 200));
+        EXPECT_EQ(picture.picture().pixelColor(0, 0), QColor(Qt::blue));
+
+        // Shown larger than it is, it is not decoded above its own size.
+        picture.resize(800, 400);
+        picture.grab();
+        EXPECT_EQ(picture.shownPicture().size(), QSize(400, 200));
+    }
 }
