@@ -1,9 +1,12 @@
 """Long run: five full Reading tests in a row in one run of the real program, through
 the journey driver. Every question of every page is answered, the test is submitted and
-its score read; after each test the app's resident memory (VmRSS) is printed. The run
-fails when the fifth figure is 10 % or more above the first.
+its score read, the review is opened with one answer sheet and paged through to its end;
+after each test the app's resident memory (VmRSS) and its peak so far (VmHWM) are
+printed. The run fails when the fifth figure is 10 % or more above the first.
 
     bench/run-longrun            (needs a build: scripts/build)
+
+QUINTAVEL_LONGRUN_TESTS=1 makes it one test: the memory benchmark's full test.
 """
 import json
 import os
@@ -13,7 +16,7 @@ import time
 from quintavel_e2e import SOURCE_DIR, back_home, journey, open_test, start_signed_in
 
 TEST = "TOEIC Reading ชุดที่ 1"
-TESTS = 5
+TESTS = int(os.environ.get("QUINTAVEL_LONGRUN_TESTS", "5"))
 LIMIT = 0.10
 
 
@@ -75,6 +78,19 @@ def resident_kib(app):
     return 0
 
 
+def review(app, pages):
+    """The review of the submitted test: one answer sheet opened and closed, then every
+    page of the review shown."""
+    app.press("ดูเฉลยคำตอบ")
+    app.find("close", timeout=60)
+    app.press("ดูเฉลยละเอียด", timeout=60)
+    app.find("อธิบาย", timeout=60)
+    app.press_top("close")
+    app.gone("อธิบาย")
+    for _ in range(pages - 1):
+        app.press("next page")
+
+
 def body(server, app):
     plan = pages()
     start_signed_in(server, app)
@@ -90,13 +106,14 @@ def body(server, app):
                 app.press("next page")
         app.press("submit")
         app.find("คะแนนที่ได้", timeout=60)
-        app.press("ดูเฉลยคำตอบ")
-        app.find("close", timeout=60)
+        review(app, len(plan))
         back_home(app)
         time.sleep(2)           # the closed screens are let go
         figures.append(resident_kib(app))
-        print("test %d: resident memory %.1f MiB (%.0f s)" % (run, figures[-1] / 1024, time.monotonic() - started),
-              flush=True)
+        print("test %d: resident memory %.1f MiB, peak so far %.1f MiB (%.0f s)"
+              % (run, figures[-1] / 1024, app.peak_memory_kib() / 1024, time.monotonic() - started), flush=True)
+    if len(figures) < 2:
+        return
     growth = (figures[-1] - figures[0]) / figures[0]
     print("growth from the first test to the fifth: %+.1f %% (limit %d %%)" % (growth * 100, LIMIT * 100))
     with open("/proc/loadavg") as f:
