@@ -63,7 +63,10 @@ def answer_page(app, questions):
         if not pending:
             return
         for button in pending:
-            button.queryAction().doAction(0)
+            try:
+                button.queryAction().doAction(0)
+            except Exception:
+                pass  # gone from the tree since the walk: the next walk finds what showed
             time.sleep(0.1)
         time.sleep(0.5)
     app.shot("failed-to-answer")
