@@ -1,8 +1,10 @@
 #include "ui/PageView.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -13,6 +15,53 @@ namespace quintavel::ui {
 namespace {
 constexpr int kDragStart = 12;     // px of horizontal travel before a press becomes a drag
 constexpr int kWheelThreshold = 120; // one notch, or a short trackpad swipe
+
+// The page itself when it scrolls, then the scroll areas within it, in tree order.
+QList<QAbstractScrollArea *> scrollAreas(QWidget *page)
+{
+    QList<QAbstractScrollArea *> areas = page->findChildren<QAbstractScrollArea *>();
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(page))
+        areas.prepend(area);
+    return areas;
+}
+
+QList<int> scrollPositions(QWidget *page)
+{
+    QList<int> positions;
+    for (const auto *area : scrollAreas(page))
+        positions << area->verticalScrollBar()->value();
+    return positions;
+}
+
+// A page built again hidden has no content height until it is laid out: its position is
+// set once its scroll bar's range reaches it.
+class ScrollRestorer : public QObject {
+public:
+    ScrollRestorer(QScrollBar *bar, int position) : QObject(bar)
+    {
+        connect(bar, &QScrollBar::rangeChanged, this, [this, bar, position](int, int maximum) {
+            if (maximum < position)
+                return;
+            bar->setValue(position);
+            deleteLater();
+        });
+    }
+};
+
+void restoreScrollPositions(QWidget *page, const QList<int> &positions)
+{
+    const auto areas = scrollAreas(page);
+    for (qsizetype i = 0; i < areas.size() && i < positions.size(); ++i) {
+        QScrollBar *bar = areas.at(i)->verticalScrollBar();
+        const int position = positions.at(i);
+        if (position <= 0)
+            continue;
+        if (bar->maximum() >= position)
+            bar->setValue(position); // laid out already (a page shown as it is built)
+        else
+            new ScrollRestorer(bar, position);
+    }
+}
 } // namespace
 
 PageView::PageView(QWidget *parent)
@@ -25,6 +74,7 @@ PageView::PageView(QWidget *parent)
     connect(m_animation, &QPropertyAnimation::finished, this, [this] {
         m_wheelLocked = false;
         showPages(m_current, m_current);
+        releaseFarPages();
     });
     qApp->installEventFilter(this);
 }
@@ -40,6 +90,7 @@ void PageView::setPages(int count, PageFactory factory, int initialIndex)
     for (auto &page : m_pages)
         delete page.data();
     m_pages.assign(size_t(qMax(0, count)), nullptr);
+    m_scrollPositions.assign(size_t(qMax(0, count)), {});
     m_factory = std::move(factory);
     m_current = count > 0 ? qBound(0, initialIndex, count - 1) : 0;
     layoutPages();
@@ -72,6 +123,20 @@ void PageView::ensureBuilt(int index)
     widget->setGeometry(index * width(), 0, width(), height());
     widget->setVisible(index == m_current);
     slot = widget;
+    restoreScrollPositions(widget, m_scrollPositions[size_t(index)]);
+}
+
+void PageView::releaseFarPages()
+{
+    for (int i = 0; i < count(); ++i) {
+        QWidget *page = m_pages[size_t(i)].data();
+        if (!page || qAbs(i - m_current) <= 1)
+            continue;
+        m_scrollPositions[size_t(i)] = scrollPositions(page);
+        m_pages[size_t(i)] = nullptr;
+        page->hide();
+        page->deleteLater(); // an event may still be on its way to one of its widgets
+    }
 }
 
 void PageView::showPages(int first, int last)
@@ -148,6 +213,7 @@ void PageView::setCurrentIndex(int index, bool animate)
     } else {
         m_strip->move(target);
         showPages(index, index);
+        releaseFarPages();
     }
     if (changed)
         emit currentChanged(index);

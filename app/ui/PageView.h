@@ -5,7 +5,8 @@
 // does not load every picture at once. A horizontal drag (mouse) or a horizontal
 // trackpad swipe anywhere over the pages moves to the neighbouring page. Only the page
 // shown is visible (to Tab and to assistive technology); its neighbours are built but
-// hidden, and shown only while they slide in or out.
+// hidden, and shown only while they slide in or out. Once a move has settled, pages
+// further away are let go and built again when needed, at the scroll position they had.
 
 #include <QPointer>
 #include <QWidget>
@@ -57,6 +58,8 @@ private:
     void ensureBuilt(int index);
     // Makes the built pages from `first` to `last` (either order) visible, the others hidden.
     void showPages(int first, int last);
+    // Lets go of the pages that are not the current one or its neighbours.
+    void releaseFarPages();
     // The page the strip's left edge is nearest to.
     int pageAtStrip() const;
     int offsetFor(int index) const;
@@ -68,6 +71,8 @@ private:
     QPropertyAnimation *m_animation;
     PageFactory m_factory;
     std::vector<QPointer<QWidget>> m_pages;
+    // The vertical scroll positions of a let-go page's scroll areas, in tree order.
+    std::vector<QList<int>> m_scrollPositions;
     int m_current = 0;
 
     // Drag state

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -129,6 +131,48 @@ TEST(PageView, AHorizontalSwipePagesAndAVerticalOneDoesNot)
     EXPECT_EVENTUALLY(!pager.view->isAnimating());
     wheel(QPoint(120, 0));
     EXPECT_EQ(pager.view->currentIndex(), 0);
+}
+
+// Pages two or more away from the one shown are let go once a move settles; built again,
+// a page is back at the scroll position it was left at.
+TEST(PageView, LetsGoOfFarPagesAndBuildsThemAgainWhereTheyWere)
+{
+    QWidget window;
+    window.resize(800, 500);
+    auto *view = new ui::PageView(&window);
+    view->setGeometry(0, 0, 800, 500);
+    int built = 0;
+    view->setPages(4, [&built](int) -> QWidget * {
+        ++built;
+        auto *area = new QScrollArea;
+        auto *content = new QWidget;
+        content->setMinimumHeight(3000);
+        area->setWidget(content);
+        area->setWidgetResizable(true);
+        return area;
+    });
+    window.show();
+    auto bar = [view](int index) {
+        return static_cast<QScrollArea *>(view->builtPage(index))->verticalScrollBar();
+    };
+    ASSERT_NE(view->builtPage(0), nullptr);
+    EXPECT_EVENTUALLY(bar(0)->maximum() > 400);
+    bar(0)->setValue(400);
+
+    view->nextPage();
+    EXPECT_EVENTUALLY(!view->isAnimating());
+    EXPECT_NE(view->builtPage(0), nullptr); // a neighbour stays
+    view->setCurrentIndex(3, false);
+    EXPECT_EQ(view->builtPage(0), nullptr);
+    EXPECT_EQ(view->builtPage(1), nullptr);
+    EXPECT_NE(view->builtPage(2), nullptr);
+
+    const int before = built;
+    view->setCurrentIndex(0, false);
+    EXPECT_EQ(built, before + 2); // the page and its neighbour, built again
+    EXPECT_EQ(view->builtPage(3), nullptr);
+    EXPECT_EVENTUALLY_EQ(bar(0)->value(), 400);
+    EXPECT_EQ(bar(1)->value(), 0);
 }
 
 TEST(WheelPicker, SheetConfirmsTheChosenEntryAndCancelGivesNothing)
