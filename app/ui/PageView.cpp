@@ -74,7 +74,7 @@ PageView::PageView(QWidget *parent)
     connect(m_animation, &QPropertyAnimation::finished, this, [this] {
         m_wheelLocked = false;
         showPages(m_current, m_current);
-        releaseFarPages();
+        releasePagesOutside(m_current, m_current);
     });
     qApp->installEventFilter(this);
 }
@@ -126,11 +126,13 @@ void PageView::ensureBuilt(int index)
     restoreScrollPositions(widget, m_scrollPositions[size_t(index)]);
 }
 
-void PageView::releaseFarPages()
+void PageView::releasePagesOutside(int first, int last)
 {
+    const int low = qMin(first, last) - 1;
+    const int high = qMax(first, last) + 1;
     for (int i = 0; i < count(); ++i) {
         QWidget *page = m_pages[size_t(i)].data();
-        if (!page || qAbs(i - m_current) <= 1)
+        if (!page || (i >= low && i <= high))
             continue;
         m_scrollPositions[size_t(i)] = scrollPositions(page);
         m_pages[size_t(i)] = nullptr;
@@ -206,6 +208,8 @@ void PageView::setCurrentIndex(int index, bool animate)
     m_animation->stop();
     const QPoint target(offsetFor(index), 0);
     if (animate && isVisible() && m_strip->pos() != target) {
+        // A move that cuts short the one before keeps only the pages it slides across.
+        releasePagesOutside(pageAtStrip(), index);
         showPages(pageAtStrip(), index); // the pages the move slides across
         m_animation->setStartValue(m_strip->pos());
         m_animation->setEndValue(target);
@@ -213,7 +217,7 @@ void PageView::setCurrentIndex(int index, bool animate)
     } else {
         m_strip->move(target);
         showPages(index, index);
-        releaseFarPages();
+        releasePagesOutside(index, index);
     }
     if (changed)
         emit currentChanged(index);

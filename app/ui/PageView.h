@@ -5,8 +5,9 @@
 // does not load every picture at once. A horizontal drag (mouse) or a horizontal
 // trackpad swipe anywhere over the pages moves to the neighbouring page. Only the page
 // shown is visible (to Tab and to assistive technology); its neighbours are built but
-// hidden, and shown only while they slide in or out. Once a move has settled, pages
-// further away are let go and built again when needed, at the scroll position they had.
+// hidden, and shown only while they slide in or out. Pages more than one away from the
+// current page (from the pages a move slides across, while it runs) are let go and built
+// again when needed, at the scroll position they had.
 
 #include <QPointer>
 #include <QWidget>
@@ -58,8 +59,8 @@ private:
     void ensureBuilt(int index);
     // Makes the built pages from `first` to `last` (either order) visible, the others hidden.
     void showPages(int first, int last);
-    // Lets go of the pages that are not the current one or its neighbours.
-    void releaseFarPages();
+    // Lets go of the pages more than one away from the range `first` to `last`.
+    void releasePagesOutside(int first, int last);
     // The page the strip's left edge is nearest to.
     int pageAtStrip() const;
     int offsetFor(int index) const;
