@@ -10,6 +10,7 @@
 #include "ui/Navigator.h"
 #include "ui/Responsive.h"
 #include "ui/KeyboardPress.h"
+#include "ui/ShortcutsSheet.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ MyApp::MyApp(QWidget *parent) : QWidget(parent)
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         ui::Theme::install(*app);
         ui::KeyboardPress::install(*app);
+        ui::ShortcutsKey::install(*app);
     }
     setUpTaskbarButton();
 

@@ -1,5 +1,7 @@
 #include "ui/KeyboardPress.h"
 
+#include "ui/KeyActions.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,8 +20,7 @@ bool KeyboardPress::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
-    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->isAutoRepeat() ||
-        (key->modifiers() & ~Qt::KeypadModifier))
+    if (key->isAutoRepeat() || !KeyActions::matches(QStringLiteral("focus.press"), key))
         return false;
     // Only the focused button itself: the event is delivered to the focus widget first.
     auto *button = qobject_cast<QAbstractButton *>(watched);

@@ -1,5 +1,6 @@
 #include "ui/ModalOverlay.h"
 
+#include "ui/KeyActions.h"
 #include "ui/Theme.h"
 
 #include <QAccessibleWidget>
@@ -47,6 +48,7 @@ ModalOverlay::ModalOverlay(QWidget *context, bool barrierDismissible)
     Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::StrongFocus);
+    KeyActions::declare(this, {QStringLiteral("dialog.close")});
     hide();
     if (m_host)
         m_host->installEventFilter(this);
@@ -170,7 +172,7 @@ void ModalOverlay::mousePressEvent(QMouseEvent *event)
 
 void ModalOverlay::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    if (KeyActions::matches(QStringLiteral("dialog.close"), event)) {
         // Only the top overlay answers.
         escapePressed();
         event->accept();

@@ -1,5 +1,6 @@
 #include "ui/ScoreTrendChart.h"
 
+#include "ui/KeyActions.h"
 #include "ui/Theme.h"
 
 #include <QDateTime>
@@ -19,6 +20,8 @@ constexpr int kRight = 24;
 constexpr int kBottom = 30; // date labels
 constexpr int kDot = 5;
 constexpr int kGridLines = 5;
+const QStringList kChartActions{QStringLiteral("chart.previous"), QStringLiteral("chart.next"),
+                                QStringLiteral("chart.first"), QStringLiteral("chart.last")};
 } // namespace
 
 ScoreTrendChart::ScoreTrendChart(QList<Series> series, int maximum, QWidget *parent)
@@ -32,6 +35,7 @@ ScoreTrendChart::ScoreTrendChart(Style style, QList<Series> series, int maximum,
     setObjectName(QStringLiteral("scoreTrendChart"));
     setAccessibleName(QStringLiteral("score trend"));
     setFocusPolicy(Qt::StrongFocus);
+    KeyActions::declare(this, kChartActions);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(sizeHint().height());
@@ -286,14 +290,18 @@ void ScoreTrendChart::keyPressEvent(QKeyEvent *event)
         return;
     }
     const int last = int(m_marks.size()) - 1;
-    switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down: select(qMin(last, m_selected + 1)); break;
-    case Qt::Key_Left:
-    case Qt::Key_Up: select(qMax(0, m_selected - 1)); break;
-    case Qt::Key_Home: select(0); break;
-    case Qt::Key_End: select(last); break;
-    default: QWidget::keyPressEvent(event); return;
+    const QString action = KeyActions::matching(event, kChartActions);
+    if (action == kChartActions[0])
+        select(qMax(0, m_selected - 1));
+    else if (action == kChartActions[1])
+        select(qMin(last, m_selected + 1));
+    else if (action == kChartActions[2])
+        select(0);
+    else if (action == kChartActions[3])
+        select(last);
+    else {
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/FullScreenVideo.h"
 #include "ui/IconButton.h"
+#include "ui/KeyActions.h"
 #include "ui/Theme.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,9 @@ namespace quintavel::ui {
 using State = api::VideoPlayer::State;
 
 namespace {
+
+const QStringList kVideoActions{QStringLiteral("video.playPause"), QStringLiteral("video.back"),
+                                QStringLiteral("video.forward"), QStringLiteral("video.fullScreen")};
 
 QSlider *slider(const QString &name, QWidget *parent)
 {
@@ -48,6 +52,7 @@ QString VideoPlayerView::timeText(qint64 ms)
 
 VideoPlayerView::VideoPlayerView(api::VideoPlayer *player, QWidget *parent) : QWidget(parent), m_player(player)
 {
+    KeyActions::declare(this, kVideoActions);
     setObjectName(QStringLiteral("videoPlayerView"));
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -211,30 +216,23 @@ bool VideoPlayerView::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
     const bool onButton = qobject_cast<QAbstractButton *>(watched) != nullptr;
     const bool onSlider = qobject_cast<QSlider *>(watched) != nullptr;
-    switch (key->key()) {
-    case Qt::Key_Space:
-        // A focused button keeps its own space (it presses the button).
-        if (onButton)
-            break;
+    const QString action = KeyActions::matching(key, kVideoActions);
+    // A focused button keeps its own space (it presses the button).
+    if (action == kVideoActions[0] && !onButton) {
         togglePlay();
         return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        // The volume slider keeps its arrows; the seek slider seeks by its step itself.
-        if (onSlider)
-            break;
-        seekBy(key->key() == Qt::Key_Left ? -kSeekStepMs : kSeekStepMs);
+    }
+    // The volume slider keeps its arrows; the seek slider seeks by its step itself.
+    if ((action == kVideoActions[1] || action == kVideoActions[2]) && !onSlider) {
+        seekBy(action == kVideoActions[1] ? -kSeekStepMs : kSeekStepMs);
         return true;
-    case Qt::Key_F:
+    }
+    if (action == kVideoActions[3]) {
         setFullScreen(!isFullScreen());
         return true;
-    default:
-        break;
     }
     return QWidget::eventFilter(watched, event);
 }

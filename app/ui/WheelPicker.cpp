@@ -1,6 +1,7 @@
 #include "ui/WheelPicker.h"
 
 #include "ui/BottomSheet.h"
+#include "ui/KeyActions.h"
 #include "ui/Theme.h"
 
 #include <QHBoxLayout>
@@ -16,12 +17,19 @@
 
 namespace quintavel::ui {
 
+namespace {
+const QStringList kPickerActions{QStringLiteral("picker.previous"), QStringLiteral("picker.next"),
+                                 QStringLiteral("picker.first"), QStringLiteral("picker.last"),
+                                 QStringLiteral("picker.choose")};
+} // namespace
+
 WheelPicker::WheelPicker(const QStringList &items, int selected, QWidget *parent)
     : QWidget(parent), m_items(items), m_settle(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("wheelPicker"));
     setAccessibleName(QStringLiteral("picker"));
     setFocusPolicy(Qt::StrongFocus);
+    KeyActions::declare(this, kPickerActions);
     setMinimumHeight(itemHeight * visibleItems);
     m_settle->setDuration(180);
     m_settle->setEasingCurve(QEasingCurve::OutCubic);
@@ -146,26 +154,19 @@ void WheelPicker::mouseReleaseEvent(QMouseEvent *event)
 
 void WheelPicker::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Up:
+    const QString action = KeyActions::matching(event, kPickerActions);
+    if (action == kPickerActions[0])
         setCurrentIndex(m_current - 1, true);
-        break;
-    case Qt::Key_Down:
+    else if (action == kPickerActions[1])
         setCurrentIndex(m_current + 1, true);
-        break;
-    case Qt::Key_Home:
+    else if (action == kPickerActions[2])
         setCurrentIndex(0, true);
-        break;
-    case Qt::Key_End:
+    else if (action == kPickerActions[3])
         setCurrentIndex(int(m_items.size()) - 1, true);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    else if (action == kPickerActions[4])
         emit activated(m_current);
-        break;
-    default:
+    else
         QWidget::keyPressEvent(event);
-    }
 }
 
 void WheelPicker::showSheet(QWidget *context, const QStringList &items, int selected,

@@ -6,6 +6,7 @@
 #include "core/review/LearnerDatabase.h"
 #include "state/Providers.h"
 #include "ui/KeyboardPress.h"
+#include "ui/ShortcutsSheet.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     quintavel::core::review::LearnerDatabase::setFolder(storage.filePath(QStringLiteral("learners")));
     quintavel::ui::Theme::install(application);
     quintavel::ui::KeyboardPress::install(application);
+    quintavel::ui::ShortcutsKey::install(application);
     const int result = RUN_ALL_TESTS();
     // The holders (and the learner's database they hold open) go while the application
     // and its SQL driver still live.

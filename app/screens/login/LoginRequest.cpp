@@ -2,6 +2,7 @@
 
 #include "screens/login/LoginRequestButton.h"
 #include "ui/Icon.h"
+#include "ui/KeyActions.h"
 #include "ui/Navigator.h"
 #include "ui/Theme.h"
 
@@ -17,6 +18,7 @@ LoginRequest::LoginRequest(QWidget *parent) : QWidget(parent)
     setProperty("surface", "background");
     setAttribute(Qt::WA_StyledBackground);
     setFocusPolicy(Qt::StrongFocus);
+    ui::KeyActions::declare(this, {QStringLiteral("signIn.back")});
 
     auto *column = new QVBoxLayout(this);
     column->setSpacing(ui::Spacing::m);
@@ -37,7 +39,7 @@ LoginRequest::LoginRequest(QWidget *parent) : QWidget(parent)
 void LoginRequest::keyPressEvent(QKeyEvent *event)
 {
     auto *navigator = ui::Navigator::of(this);
-    if (event->key() == Qt::Key_Escape && navigator && navigator->top() == this && navigator->canPop()) {
+    if (ui::KeyActions::matches(QStringLiteral("signIn.back"), event) && navigator && navigator->top() == this && navigator->canPop()) {
         navigator->pop();
         return;
     }

@@ -5,6 +5,7 @@
 #include "screens/settings/SettingPage.h"
 #include "ui/IconButton.h"
 #include "ui/Navigator.h"
+#include "ui/ShortcutsSheet.h"
 #include "ui/Theme.h"
 #include "ui/TopHomeBG.h"
 
@@ -30,6 +31,11 @@ ProfilePage::ProfilePage(QWidget *parent) : QWidget(parent)
         if (auto *navigator = ui::Navigator::of(this))
             navigator->push(new SettingPage);
     });
+    // Beside the options, not among them: the options page keeps its fixed list.
+    m_shortcuts = new ui::IconButton(QStringLiteral("help-circle"), QStringLiteral("keyboard shortcuts"),
+                                     QStringLiteral("shortcutsButton"), this, ui::Colors::onPrimary, 28);
+    connect(m_shortcuts, &ui::IconButton::clicked, this, [this] { ui::ShortcutsSheet::openAll(this); });
+    setTabOrder(m_shortcuts, m_cog);
     setTabOrder(m_cog, m_profile);
 }
 
@@ -41,6 +47,9 @@ void ProfilePage::resizeEvent(QResizeEvent *event)
     const QSize cog = m_cog->sizeHint();
     m_cog->setGeometry(w - cog.width() - ui::Spacing::m, ui::Spacing::m, cog.width(), cog.height());
     m_cog->raise();
+    const QSize help = m_shortcuts->sizeHint();
+    m_shortcuts->setGeometry(m_cog->x() - help.width() - ui::Spacing::s, ui::Spacing::m, help.width(), help.height());
+    m_shortcuts->raise();
     const int profileWidth = qMin(w - 2 * ui::Spacing::l, kMaxProfileWidth);
     m_profile->setGeometry((w - profileWidth) / 2, kProfileTop, profileWidth, qMax(0, height() - kProfileTop));
 }

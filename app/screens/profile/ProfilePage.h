@@ -8,7 +8,8 @@ namespace quintavel::screens {
 
 class GetUserData;
 
-// The Profile tab: the banner "Profile" with the cog that opens the options page, and
+// The Profile tab: the banner "Profile" with the cog that opens the options page and the
+// button that lists every keyboard shortcut, and
 // over its lower part the stored learner's profile. The tab builds it behind the
 // signed-in gate, so it is shown only while a user id is stored.
 class ProfilePage : public QWidget {
@@ -17,6 +18,7 @@ public:
     explicit ProfilePage(QWidget *parent = nullptr);
 
     ui::IconButton *settingsButton() const { return m_cog; }
+    ui::IconButton *shortcutsButton() const { return m_shortcuts; }
     GetUserData *profile() const { return m_profile; }
 
 protected:
@@ -25,6 +27,7 @@ protected:
 private:
     ui::TopHomeBG *m_banner;
     ui::IconButton *m_cog;
+    ui::IconButton *m_shortcuts;
     GetUserData *m_profile;
 };
 

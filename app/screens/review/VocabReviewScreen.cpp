@@ -6,6 +6,7 @@
 #include "state/ReviewDeck.h"
 #include "state/ReviewSession.h"
 #include "state/VocabMeaningProvider.h"
+#include "ui/KeyActions.h"
 #include "ui/MessageBar.h"
 #include "ui/TabRow.h"
 #include "ui/Theme.h"
@@ -14,10 +15,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <utility>
 
 namespace quintavel::screens {
@@ -105,22 +106,17 @@ void VocabReviewScreen::pressSpaceOrEnter()
 
 void VocabReviewScreen::addKeys()
 {
-    auto shortcut = [this](QKeySequence keys, auto slot) {
-        new QShortcut(keys, this, slot, Qt::WidgetWithChildrenShortcut);
+    auto bind = [this](const QString &id, const std::function<void()> &handler) {
+        ui::KeyActions::bind(this, id, Qt::WidgetWithChildrenShortcut, handler);
     };
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return),
-                                    QKeySequence(Qt::Key_Enter), QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)})
-        shortcut(key, [this] { pressSpaceOrEnter(); });
-    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+    bind(QStringLiteral("review.showAnswer"), [this] { pressSpaceOrEnter(); });
     for (int i = 0; i < 4; ++i) {
-        auto grade = [this, i] {
+        bind(QStringLiteral("review.grade%1").arg(i + 1), [this, i] {
             if (m_panes->currentWidget() == m_pane)
                 m_pane->grade(Grade(i + 1));
-        };
-        shortcut(QKeySequence(digits[i]), grade);
-        shortcut(QKeySequence(Qt::KeypadModifier | digits[i]), grade);
+        });
     }
-    shortcut(QKeySequence::Undo, [this] {
+    bind(QStringLiteral("review.undo"), [this] {
         if (m_panes->currentWidget() == m_pane)
             m_pane->undo();
     });

@@ -8,6 +8,7 @@
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Icon.h"
+#include "ui/KeyActions.h"
 #include "ui/Theme.h"
 
 #include <QHBoxLayout>
@@ -26,6 +27,13 @@ state::TestAndQuizProvider &testState()
 }
 
 const QString kLetters = QStringLiteral("ABCD");
+
+const QStringList &choiceActions()
+{
+    static const QStringList ids{QStringLiteral("test.choiceA"), QStringLiteral("test.choiceB"),
+                                 QStringLiteral("test.choiceC"), QStringLiteral("test.choiceD")};
+    return ids;
+}
 
 // The snapshot's audio position: always the start of the recording.
 const QString kZeroAudioPosition = QStringLiteral("0:00:00.000000");
@@ -126,6 +134,7 @@ ChoiceListView::ChoiceListView(const QStringList &choices, int correctChoiceInde
         column->addWidget(box);
         m_boxes.append(box);
     }
+    ui::KeyActions::declare(this, choiceActions().mid(0, m_boxes.size()));
     showState();
     // Submit turns the page into the review: the marks follow the test state.
     connect(&provider, &state::TestAndQuizProvider::changed, this, [this] {
@@ -184,13 +193,9 @@ void ChoiceListView::saveInProgressTest()
     replaceSnapshot(std::move(cache)); // not awaited: the learner goes on answering
 }
 
-bool ChoiceListView::chooseByKey(int key)
+bool ChoiceListView::chooseByKey(const QKeyEvent *event)
 {
-    int index = -1;
-    if (key >= Qt::Key_A && key <= Qt::Key_D)
-        index = key - Qt::Key_A;
-    else if (key >= Qt::Key_1 && key <= Qt::Key_4)
-        index = key - Qt::Key_1;
+    const int index = int(choiceActions().indexOf(ui::KeyActions::matching(event, choiceActions())));
     if (index < 0 || index >= m_boxes.size())
         return false;
     m_boxes[index]->setFocus(Qt::ShortcutFocusReason);
@@ -200,7 +205,7 @@ bool ChoiceListView::chooseByKey(int key)
 
 void ChoiceListView::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() == Qt::NoModifier && chooseByKey(event->key()))
+    if (chooseByKey(event))
         return;
     QWidget::keyPressEvent(event);
 }

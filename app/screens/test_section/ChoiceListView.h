@@ -59,8 +59,8 @@ public:
 
     // A tap on choice `index` (0-based).
     void choose(int index);
-    // Keys A-D and 1-4 choose; true when the key named a choice of this question.
-    bool chooseByKey(int key);
+    // The choice keys choose; true when the key named a choice of this question.
+    bool chooseByKey(const QKeyEvent *event);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

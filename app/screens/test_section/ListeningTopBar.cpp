@@ -10,6 +10,7 @@
 #include "state/TestAndQuizProvider.h"
 #include "ui/AlertDialog.h"
 #include "ui/IconButton.h"
+#include "ui/KeyActions.h"
 #include "ui/ModalOverlay.h"
 #include "ui/Theme.h"
 #include "ui/WheelPicker.h"
@@ -125,6 +126,8 @@ ListeningTopBar::ListeningTopBar(const QStringList &audioLinks, QWidget *parent,
     if (state.mainPlayer)
         connect(state.mainPlayer, &api::AudioPlayer::stateChanged, this, &ListeningTopBar::refresh);
     qApp->installEventFilter(this);
+    if (m_rules == TestRules::practice)
+        ui::KeyActions::declare(this, {QStringLiteral("test.playPause")});
     if (m_rules == TestRules::exam)
         applyExamRules();
     refresh();
@@ -304,7 +307,7 @@ bool ListeningTopBar::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && isVisible() && m_rules == TestRules::practice) {
         auto *key = static_cast<QKeyEvent *>(event);
         auto *target = qobject_cast<QWidget *>(watched);
-        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && target
+        if (ui::KeyActions::matches(QStringLiteral("test.playPause"), key) && target
             && (target == QApplication::focusWidget() || (!QApplication::focusWidget() && target == window()))
             && target->window() == window()
             && !qobject_cast<QAbstractButton *>(target) && ui::ModalOverlay::openOverlays(this).isEmpty()) {

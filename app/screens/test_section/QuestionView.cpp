@@ -63,7 +63,7 @@ void QuestionView::showReviewRows()
 
 void QuestionView::keyPressEvent(QKeyEvent *event)
 {
-    if (m_choices && event->modifiers() == Qt::NoModifier && m_choices->chooseByKey(event->key()))
+    if (m_choices && m_choices->chooseByKey(event))
         return;
     QWidget::keyPressEvent(event);
 }

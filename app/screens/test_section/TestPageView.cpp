@@ -5,13 +5,13 @@
 #include "screens/test_section/TestListView.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
+#include "ui/KeyActions.h"
 #include "ui/ModalOverlay.h"
 #include "ui/PageArrows.h"
 #include "ui/PageView.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace quintavel::screens {
@@ -42,15 +42,12 @@ TestPageView::TestPageView(std::vector<Section> sections, QWidget *parent)
     // A drag or swipe moves the pager itself; the shared cursor follows it.
     connect(m_pager, &ui::PageView::currentChanged, this, [](int page) { testState().pageController.moveTo(page); });
 
-    auto *left = new QShortcut(QKeySequence(Qt::Key_Left), this);
-    auto *right = new QShortcut(QKeySequence(Qt::Key_Right), this);
-    left->setContext(Qt::WindowShortcut);
-    right->setContext(Qt::WindowShortcut);
-    connect(left, &QShortcut::activated, this, [this] {
+    // The window's keys, so the arrows page whatever part of the page has the focus.
+    ui::KeyActions::bind(this, QStringLiteral("test.previousPage"), Qt::WindowShortcut, [this] {
         if (keyboardMayPage())
             showPreviousPage();
     });
-    connect(right, &QShortcut::activated, this, [this] {
+    ui::KeyActions::bind(this, QStringLiteral("test.nextPage"), Qt::WindowShortcut, [this] {
         if (keyboardMayPage())
             showNextPage();
     });

@@ -9,6 +9,7 @@
 #include "state/VocabQuizProvider.h"
 #include "ui/FutureView.h"
 #include "ui/IconButton.h"
+#include "ui/KeyActions.h"
 #include "ui/Theme.h"
 #include "ui/TopBar.h"
 
@@ -18,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <exception>
 
 namespace quintavel::screens {
@@ -131,23 +133,20 @@ void VocabQuizScreen::pressEnter()
 
 void VocabQuizScreen::addKeys()
 {
-    auto shortcut = [this](QKeySequence keys, auto slot) {
-        auto *key = new QShortcut(keys, this, slot, Qt::WidgetWithChildrenShortcut);
-        key->setEnabled(false);
-        return key;
+    auto bind = [this](const QString &id, std::function<void()> handler) {
+        const auto keys = ui::KeyActions::bind(this, id, Qt::WidgetWithChildrenShortcut, handler);
+        for (QShortcut *key : keys)
+            key->setEnabled(false);
+        return keys;
     };
-    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
     for (int i = 0; i < 3; ++i) {
-        auto pick = [this, i] {
+        m_openKeys << bind(QStringLiteral("vocabQuiz.choice%1").arg(i + 1), [this, i] {
             if (m_question)
                 m_question->choose(i);
-        };
-        m_openKeys << shortcut(QKeySequence(digits[i]), pick) << shortcut(QKeySequence(Qt::KeypadModifier | digits[i]), pick);
+        });
     }
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
-                                    QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)})
-        m_openKeys << shortcut(key, [this] { pressEnter(); });
-    m_submittedKeys << shortcut(QKeySequence(Qt::Key_Right), [this] {
+    m_openKeys << bind(QStringLiteral("vocabQuiz.submit"), [this] { pressEnter(); });
+    m_submittedKeys << bind(QStringLiteral("vocabQuiz.next"), [this] {
         if (m_answer)
             m_answer->nextButton()->click();
     });

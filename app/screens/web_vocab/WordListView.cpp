@@ -4,6 +4,7 @@
 #include "core/DebugLog.h"
 #include "state/Providers.h"
 #include "state/VocabMeaningProvider.h"
+#include "ui/KeyActions.h"
 #include "ui/OverlayScreen.h"
 #include "ui/Theme.h"
 
@@ -15,6 +16,7 @@ WordListView::WordListView(const QStringList &words, QWidget *parent) : QListWid
 {
     setObjectName(QStringLiteral("WordListView"));
     setAccessibleName(QStringLiteral("words"));
+    ui::KeyActions::declare(this, {QStringLiteral("wordList.open")});
     setFrameShape(QFrame::NoFrame);
     setFont(ui::Theme::font(ui::TextRole::LabelSmall));
     setStyleSheet(QStringLiteral("QListWidget { background: white; outline: none; }"
@@ -33,10 +35,9 @@ WordListView::WordListView(const QStringList &words, QWidget *parent) : QListWid
 
 void WordListView::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
     // The selected row first: an assistive tool selects a row without making it current.
     QListWidgetItem *row = selectedItems().isEmpty() ? currentItem() : selectedItems().first();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && row) {
+    if (row && ui::KeyActions::matches(QStringLiteral("wordList.open"), event)) {
         openWord(row);
         return;
     }

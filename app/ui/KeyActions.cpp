@@ -1,0 +1,301 @@
+#include "ui/KeyActions.h"
+
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QWidget>
+
+namespace quintavel::ui {
+
+namespace {
+
+const char *const kOfferedProperty = "quintavelKeyActions";
+
+using Keys = QList<QKeySequence>;
+const Keys kEnter{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)};
+
+Keys digit(int n, bool withKeypad)
+{
+    const auto key = Qt::Key(Qt::Key_0 + n);
+    Keys keys{QKeySequence(key)};
+    if (withKeypad)
+        keys << QKeySequence(Qt::KeypadModifier | key);
+    return keys;
+}
+
+QList<KeyAction> buildTable()
+{
+    using K = ScreenKind;
+    QList<KeyAction> t;
+    // The test and quiz pages.
+    t << KeyAction{"test.previousPage", "หน้าก่อนหน้า", "Previous page", {QKeySequence(Qt::Key_Left)}, {K::testPage}, {}};
+    t << KeyAction{"test.nextPage", "หน้าถัดไป", "Next page", {QKeySequence(Qt::Key_Right)}, {K::testPage}, {}};
+    const QString letters = QStringLiteral("ABCD");
+    for (int i = 0; i < 4; ++i) {
+        const QString letter = letters.mid(i, 1);
+        t << KeyAction{QStringLiteral("test.choice") + letter, QStringLiteral("ตอบ %1 ในข้อที่เลือกอยู่").arg(letter),
+                       QStringLiteral("Answer %1 to the focused question").arg(letter),
+                       {QKeySequence(Qt::Key(Qt::Key_A + i)), QKeySequence(Qt::Key(Qt::Key_1 + i))},
+                       {K::testPage}, QStringLiteral("question")};
+    }
+    t << KeyAction{"test.playPause", "เล่นหรือหยุดเสียง (พาร์ทฟัง แบบฝึกทำ)", "Play or pause the audio (Listening, practice)",
+                   {QKeySequence(Qt::Key_Space)}, {K::testPage}, {}};
+    // The vocabulary quiz.
+    for (int i = 1; i <= 3; ++i)
+        t << KeyAction{QStringLiteral("vocabQuiz.choice%1").arg(i), QStringLiteral("เลือกข้อ %1").arg(i),
+                       QStringLiteral("Pick choice %1").arg(i), digit(i, true), {K::vocabQuiz}, {}};
+    t << KeyAction{"vocabQuiz.submit", "ส่งคำตอบ", "Submit the answer", kEnter, {K::vocabQuiz}, {}};
+    t << KeyAction{"vocabQuiz.next", "ข้อถัดไป (เมื่อส่งแล้ว)", "Next question (once submitted)", {QKeySequence(Qt::Key_Right)},
+                   {K::vocabQuiz}, {}};
+    // The vocabulary review.
+    t << KeyAction{"review.showAnswer", "ดูความหมาย", "Show the meaning", Keys{QKeySequence(Qt::Key_Space)} + kEnter,
+                   {K::vocabReview}, {}};
+    const char *grades[][2] = {{"ลืม", "Again"}, {"ยาก", "Hard"}, {"จำได้", "Good"}, {"ง่าย", "Easy"}};
+    for (int i = 0; i < 4; ++i)
+        t << KeyAction{QStringLiteral("review.grade%1").arg(i + 1), QStringLiteral("ให้ระดับ \"%1\"").arg(QString::fromUtf8(grades[i][0])),
+                       QStringLiteral("Grade \"%1\"").arg(QLatin1String(grades[i][1])), digit(i + 1, true),
+                       {K::vocabReview}, {}};
+    t << KeyAction{"review.undo", "ย้อนกลับระดับล่าสุด", "Take the last grade back", {QKeySequence(Qt::ControlModifier | Qt::Key_Z)},
+                   {K::vocabReview}, {}};
+    // A vocabulary list.
+    t << KeyAction{"wordList.open", "เปิดคำที่เลือกอยู่", "Open the selected word", kEnter + Keys{QKeySequence(Qt::Key_Space)},
+                   {K::wordList}, QStringLiteral("word list")};
+    // A lesson's video.
+    t << KeyAction{"video.playPause", "เล่นหรือหยุดวิดีโอ", "Play or pause the video", {QKeySequence(Qt::Key_Space)}, {K::video}, {}};
+    t << KeyAction{"video.back", "ถอยหลัง 5 วินาที", "Back 5 seconds", {QKeySequence(Qt::Key_Left)}, {K::video}, {}};
+    t << KeyAction{"video.forward", "เดินหน้า 5 วินาที", "Forward 5 seconds", {QKeySequence(Qt::Key_Right)}, {K::video}, {}};
+    t << KeyAction{"video.fullScreen", "เต็มจอ หรือออกจากเต็มจอ", "Full screen on or off", {QKeySequence(Qt::Key_F)}, {K::video}, {}};
+    // The score trend chart.
+    const QString chart = QStringLiteral("chart");
+    t << KeyAction{"chart.previous", "ครั้งก่อนหน้า", "Earlier attempt", {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Up)},
+                   {K::chart}, chart};
+    t << KeyAction{"chart.next", "ครั้งถัดไป", "Later attempt", {QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Down)},
+                   {K::chart}, chart};
+    t << KeyAction{"chart.first", "ครั้งแรก", "First attempt", {QKeySequence(Qt::Key_Home)}, {K::chart}, chart};
+    t << KeyAction{"chart.last", "ครั้งล่าสุด", "Latest attempt", {QKeySequence(Qt::Key_End)}, {K::chart}, chart};
+    // Sign-in.
+    t << KeyAction{"signIn.back", "กลับไปหน้าก่อน", "Go back", {QKeySequence(Qt::Key_Escape)}, {K::signIn}, {}};
+    // Dialogs and sheets.
+    t << KeyAction{"dialog.close", "ปิดหน้าต่างหรือแผ่นที่เปิดอยู่", "Close the open dialog or sheet",
+                   {QKeySequence(Qt::Key_Escape)}, {K::dialog}, {}};
+    // The wheel picker.
+    const QString wheel = QStringLiteral("wheel");
+    t << KeyAction{"picker.previous", "ตัวเลือกก่อนหน้า", "Previous item", {QKeySequence(Qt::Key_Up)}, {K::picker}, wheel};
+    t << KeyAction{"picker.next", "ตัวเลือกถัดไป", "Next item", {QKeySequence(Qt::Key_Down)}, {K::picker}, wheel};
+    t << KeyAction{"picker.first", "ตัวเลือกแรก", "First item", {QKeySequence(Qt::Key_Home)}, {K::picker}, wheel};
+    t << KeyAction{"picker.last", "ตัวเลือกสุดท้าย", "Last item", {QKeySequence(Qt::Key_End)}, {K::picker}, wheel};
+    t << KeyAction{"picker.choose", "เลือกตัวเลือกนี้", "Choose this item", kEnter, {K::picker}, wheel};
+    // Everywhere.
+    t << KeyAction{"shortcuts.open", "เปิดรายการแป้นพิมพ์ลัด", "Show the keyboard shortcuts",
+                   {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)}, {K::anywhere}, {}};
+    t << KeyAction{"focus.press", "กดปุ่มที่เลือกอยู่", "Press the focused button", kEnter, {K::anywhere}, QStringLiteral("button")};
+    return t;
+}
+
+// Shift is how "?" is typed; a letter or a named key keeps it as a modifier of its own.
+bool shiftIsPartOfKey(int key)
+{
+    const bool symbol = key >= Qt::Key_Exclam && key <= Qt::Key_AsciiTilde;
+    const bool letterOrDigit = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+    return symbol && !letterOrDigit;
+}
+
+bool liveTogether(const KeyAction &a, const KeyAction &b)
+{
+    // An open dialog holds the keys: the screen below it is not live meanwhile.
+    const auto anywhere = [](const KeyAction &x) { return x.screens.contains(ScreenKind::anywhere); };
+    if (anywhere(a) || anywhere(b))
+        return true;
+    for (ScreenKind kind : a.screens) {
+        if (b.screens.contains(kind))
+            return true;
+    }
+    // The wheel picker is a sheet, so a dialog's actions are live on it too.
+    const auto onSheet = [](const KeyAction &x) { return x.screens.contains(ScreenKind::dialog); };
+    const auto onPicker = [](const KeyAction &x) { return x.screens.contains(ScreenKind::picker); };
+    return (onSheet(a) && onPicker(b)) || (onPicker(a) && onSheet(b));
+}
+
+QString keyText(const QKeySequence &key, bool thai)
+{
+    const int code = key[0].key();
+    switch (code) {
+    case Qt::Key_Left: return thai ? QStringLiteral("ลูกศรซ้าย") : QStringLiteral("Left arrow");
+    case Qt::Key_Right: return thai ? QStringLiteral("ลูกศรขวา") : QStringLiteral("Right arrow");
+    case Qt::Key_Up: return thai ? QStringLiteral("ลูกศรขึ้น") : QStringLiteral("Up arrow");
+    case Qt::Key_Down: return thai ? QStringLiteral("ลูกศรลง") : QStringLiteral("Down arrow");
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("Enter");
+    default: return key.toString(QKeySequence::PortableText);
+    }
+}
+
+} // namespace
+
+const QList<KeyAction> &KeyActions::all()
+{
+    static const QList<KeyAction> table = buildTable();
+    return table;
+}
+
+const KeyAction *KeyActions::find(const QString &id)
+{
+    for (const KeyAction &action : all()) {
+        if (action.id == id)
+            return &action;
+    }
+    return nullptr;
+}
+
+const KeyAction &KeyActions::get(const QString &id)
+{
+    const KeyAction *action = find(id);
+    Q_ASSERT_X(action, "KeyActions::get", qPrintable(id));
+    return *action;
+}
+
+bool KeyActions::matches(const QString &id, const QKeyEvent *event)
+{
+    const KeyAction *action = find(id);
+    if (!action || !event)
+        return false;
+    Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (shiftIsPartOfKey(event->key()))
+        modifiers &= ~Qt::ShiftModifier;
+    const QKeyCombination pressed(modifiers, Qt::Key(event->key()));
+    for (const QKeySequence &key : action->keys) {
+        if (key.count() == 1 && key[0] == pressed)
+            return true;
+    }
+    return false;
+}
+
+QString KeyActions::matching(const QKeyEvent *event, const QStringList &ids)
+{
+    for (const QString &id : ids) {
+        if (matches(id, event))
+            return id;
+    }
+    return {};
+}
+
+QList<QShortcut *> KeyActions::bind(QWidget *owner, const QString &id, Qt::ShortcutContext context,
+                                    const std::function<void()> &handler)
+{
+    QList<QShortcut *> shortcuts;
+    for (const QKeySequence &key : get(id).keys) {
+        auto *shortcut = new QShortcut(key, owner);
+        shortcut->setContext(context);
+        QObject::connect(shortcut, &QShortcut::activated, owner, handler);
+        shortcuts << shortcut;
+    }
+    declare(owner, {id});
+    return shortcuts;
+}
+
+void KeyActions::declare(QWidget *owner, const QStringList &ids)
+{
+    QStringList offered = owner->property(kOfferedProperty).toStringList();
+    for (const QString &id : ids) {
+        Q_ASSERT_X(find(id), "KeyActions::declare", qPrintable(id));
+        if (!offered.contains(id))
+            offered << id;
+    }
+    owner->setProperty(kOfferedProperty, offered);
+}
+
+QList<const KeyAction *> KeyActions::liveIn(const QWidget *context)
+{
+    QStringList live;
+    if (const QWidget *window = context ? context->window() : nullptr) {
+        const auto widgets = window->findChildren<QWidget *>();
+        for (const QWidget *widget : widgets) {
+            if (!widget->isVisible())
+                continue;
+            const QStringList offered = widget->property(kOfferedProperty).toStringList();
+            for (const QString &id : offered) {
+                if (!live.contains(id))
+                    live << id;
+            }
+        }
+    }
+    QList<const KeyAction *> actions;
+    for (int kind = 0; kind <= int(ScreenKind::anywhere); ++kind) {
+        for (const KeyAction &action : all()) {
+            if (int(action.screens.front()) != kind)
+                continue;
+            if (action.screens.contains(ScreenKind::anywhere) || live.contains(action.id))
+                actions << &action;
+        }
+    }
+    return actions;
+}
+
+QList<KeyConflict> KeyActions::conflicts(const QList<KeyAction> &actions)
+{
+    QList<KeyConflict> found;
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        for (qsizetype j = i + 1; j < actions.size(); ++j) {
+            const KeyAction &a = actions[i];
+            const KeyAction &b = actions[j];
+            if (!liveTogether(a, b))
+                continue;
+            // A focused control takes its keys first, so it shadows the other action only
+            // when both belong to controls of different kinds or one belongs to the screen.
+            const bool bothScreen = a.focusedControl.isEmpty() && b.focusedControl.isEmpty();
+            if (!bothScreen && a.focusedControl != b.focusedControl)
+                continue;
+            for (const QKeySequence &key : a.keys) {
+                if (b.keys.contains(key)) {
+                    found << KeyConflict{a.id, b.id, key};
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+QStringList KeyActions::keyTexts(const KeyAction &action, bool thai)
+{
+    QStringList texts;
+    for (const QKeySequence &key : action.keys) {
+        if (key[0].keyboardModifiers() & Qt::KeypadModifier)
+            continue;
+        const QString text = keyText(key, thai);
+        if (!texts.contains(text))
+            texts << text;
+    }
+    return texts;
+}
+
+QString KeyActions::groupTitle(ScreenKind kind, bool thai)
+{
+    switch (kind) {
+    case ScreenKind::testPage: return thai ? QStringLiteral("หน้าข้อสอบและควิซ") : QStringLiteral("Test and quiz pages");
+    case ScreenKind::vocabQuiz: return thai ? QStringLiteral("ควิซคำศัพท์") : QStringLiteral("Vocabulary quiz");
+    case ScreenKind::vocabReview: return thai ? QStringLiteral("ทบทวนคำศัพท์") : QStringLiteral("Vocabulary review");
+    case ScreenKind::wordList: return thai ? QStringLiteral("รายการคำศัพท์") : QStringLiteral("Vocabulary list");
+    case ScreenKind::video: return thai ? QStringLiteral("วิดีโอบทเรียน") : QStringLiteral("Lesson video");
+    case ScreenKind::chart: return thai ? QStringLiteral("กราฟคะแนน") : QStringLiteral("Score trend chart");
+    case ScreenKind::signIn: return thai ? QStringLiteral("หน้าเข้าสู่ระบบ") : QStringLiteral("Sign-in screen");
+    case ScreenKind::dialog: return thai ? QStringLiteral("หน้าต่างและแผ่นที่เปิดอยู่") : QStringLiteral("Dialogs and sheets");
+    case ScreenKind::picker: return thai ? QStringLiteral("ตัวเลือกแบบหมุน") : QStringLiteral("Wheel picker");
+    case ScreenKind::anywhere: return thai ? QStringLiteral("ทุกหน้า") : QStringLiteral("Anywhere");
+    }
+    return {};
+}
+
+QString KeyActions::markdownTable()
+{
+    QString table = QStringLiteral("| where | action | การกระทำ | keys |\n|---|---|---|---|\n");
+    for (const KeyAction &action : all()) {
+        QString where = groupTitle(action.screens.front(), false);
+        if (!action.focusedControl.isEmpty())
+            where += QStringLiteral(" (the focused %1)").arg(action.focusedControl);
+        const QString keys = keyTexts(action, false).join(QStringLiteral(", "));
+        table += QStringLiteral("| %1 | %2 | %3 | %4 |\n").arg(where, action.english, action.thai, keys);
+    }
+    return table;
+}
+
+} // namespace quintavel::ui
