@@ -149,7 +149,9 @@ const KeyAction *KeyActions::find(const QString &id)
 const KeyAction &KeyActions::get(const QString &id)
 {
     const KeyAction *action = find(id);
-    Q_ASSERT_X(action, "KeyActions::get", qPrintable(id));
+    // A screen naming an action that is not in the table is a fault of the program itself.
+    if (!action)
+        qFatal("no keyboard action %s", qPrintable(id));
     return *action;
 }
 
@@ -196,8 +198,7 @@ void KeyActions::declare(QWidget *owner, const QStringList &ids)
 {
     QStringList offered = owner->property(kOfferedProperty).toStringList();
     for (const QString &id : ids) {
-        Q_ASSERT_X(find(id), "KeyActions::declare", qPrintable(id));
-        if (!offered.contains(id))
+        if (!offered.contains(get(id).id))
             offered << id;
     }
     owner->setProperty(kOfferedProperty, offered);

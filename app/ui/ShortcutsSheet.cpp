@@ -136,7 +136,7 @@ bool ShortcutsKey::eventFilter(QObject *watched, QEvent *event)
     // "?" is a character to type in a text field; F1 is never one.
     if (key->key() != Qt::Key_F1 && isTextField(QApplication::focusWidget()))
         return false;
-    if (!openIn(widget))
+    if (!ShortcutsSheet::openIn(widget))
         ShortcutsSheet::openLive(widget);
     return true;
 }

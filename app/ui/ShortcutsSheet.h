@@ -6,6 +6,8 @@
 
 #include "ui/AlertDialog.h"
 
+class QApplication;
+
 namespace quintavel::ui {
 
 struct KeyAction;

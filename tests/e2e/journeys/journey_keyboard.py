@@ -1,7 +1,8 @@
 """A learner who uses only the keyboard: on every screen and dialog of the main path, Tab
 reaches every control that can be pressed, Enter or space presses the focused one, and
-Escape closes dialogs and sheets; then the quiz area the same way. Only the phone's part of
-the sign-in is not typed."""
+Escape closes dialogs and sheets; then the quiz area the same way. On three screens F1 opens
+the keyboard shortcuts, and a key they list there does what they say. Only the phone's part
+of the sign-in is not typed."""
 import json
 import os
 from quintavel_e2e import SOURCE_DIR, journey, sign_in
@@ -9,10 +10,36 @@ from quintavel_e2e import SOURCE_DIR, journey, sign_in
 TEST = "TOEIC Reading ชุดที่ 1"
 
 
-def first_choice():
+# The keys as the shortcuts sheet shows them, as xdotool names them.
+XDOTOOL_KEYS = {"ลูกศรซ้าย": "Left", "ลูกศรขวา": "Right", "ลูกศรขึ้น": "Up", "ลูกศรลง": "Down",
+                "Esc": "Escape", "Enter": "Return", "Space": "space", "?": "question"}
+
+
+def first_choice(page=0):
+    """Choice A of the first question on a page of the test (a page is a section)."""
     path = os.path.join(SOURCE_DIR, "devserver", "content", "reading", "ReadingTest01.json")
     with open(path, encoding="utf-8") as f:
-        return json.load(f)["sections"][0]["quizDetails"][0]["choice"]["A"]
+        return json.load(f)["sections"][page]["quizDetails"][0]["choice"]["A"]
+
+
+def press_listed(app, action, label, sizes=()):
+    """Opens the shortcuts with F1, finds `action` among them, closes them with Escape and
+    presses the first key listed for it. `sizes`: further window sizes to picture the
+    sheet at, back to 1280x720 after."""
+    app.key("F1")
+    app.find("แป้นพิมพ์ลัด")
+    row = app.find(contains=action + ": ").name
+    app.shot("shortcuts-" + label)
+    for width, height in sizes:
+        app.resize(width, height)
+        app.find("แป้นพิมพ์ลัด")
+        app.shot("shortcuts-%s-%dx%d" % (label, width, height))
+    if sizes:
+        app.resize(1280, 720)
+    app.key("Escape")
+    app.gone("แป้นพิมพ์ลัด")
+    shown = row.split(": ", 1)[1].split(" หรือ ")[0]
+    app.key(XDOTOOL_KEYS.get(shown, shown))
 
 
 def screen(app, label):
@@ -37,6 +64,12 @@ def body(server, app):
     app.find("เข้าสู่ระบบ")
     screen(app, "profile-signed-out")
     sign_in(server, app, keyboard=True)
+    # The profile lists every shortcut, those of screens not shown too.
+    press_by_keyboard(app, "keyboard shortcuts")
+    app.find(contains="ให้ระดับ ")
+    screen(app, "profile-shortcuts")
+    app.key("Escape")
+    app.gone("แป้นพิมพ์ลัด")
 
     press_by_keyboard(app, "ข้อสอบ")
     app.find("ข้อสอบโทอิค")
@@ -51,12 +84,16 @@ def body(server, app):
     press_by_keyboard(app, "เริ่มทำข้อสอบ")
     app.find("เลือกวิธีทำข้อสอบ")
     screen(app, "method-dialog")
-    app.key("Escape")
+    press_listed(app, "ปิดหน้าต่างหรือแผ่นที่เปิดอยู่", "method-dialog")
     app.gone("เลือกวิธีทำข้อสอบ")
     press_by_keyboard(app, "เริ่มทำข้อสอบ")
     press_by_keyboard(app, "ทำทีเดียว 100 ข้อ")
     app.find("start clock", timeout=30)
     screen(app, "test-page")
+    press_listed(app, "หน้าถัดไป", "test-page", sizes=[(1024, 600)])
+    app.find(first_choice(page=1))
+    app.gone(first_choice())
+    app.key("Left")
     press_by_keyboard(app, first_choice(), key="space")
     assert app.focused().description == "selected", "space did not choose the focused answer"
 
@@ -73,6 +110,11 @@ def body(server, app):
     press_by_keyboard(app, "ดูเฉลยคำตอบ")
     app.find("ดูเฉลยละเอียด", timeout=30)
     screen(app, "review")
+    press_listed(app, "หน้าถัดไป", "review")
+    app.find(first_choice(page=1))
+    app.gone(first_choice())
+    app.key("Left")
+    app.find(first_choice())
     press_by_keyboard(app, "ดูเฉลยละเอียด")
     app.find("อธิบาย", timeout=30)
     screen(app, "answer-sheet")

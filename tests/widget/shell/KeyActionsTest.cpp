@@ -20,6 +20,11 @@ using namespace quintavel::ui;
 
 namespace {
 
+QWidget *focusedOr(QWidget *fallback)
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
+}
+
 QString describe(const QList<KeyConflict> &conflicts)
 {
     QStringList lines;
@@ -160,12 +165,12 @@ TEST(ShortcutsSheet, F1ListsTheLiveActionsAndEscapeCloses)
     EXPECT_EQ(groups, (QStringList{QStringLiteral("หน้าข้อสอบและควิซ"), QStringLiteral("ทุกหน้า")}));
 
     // F1 on the open sheet does not stack a second one.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTest::keyClick(focusedOr(sheet), Qt::Key_F1);
     EXPECT_EQ(ModalOverlay::openOverlays(w.window.get()).size(), 1);
 
     QPointer<ShortcutsSheet> guard(sheet);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_EQ(ShortcutsSheet::openIn(w.window.get()), nullptr);
+    QTest::keyClick(focusedOr(sheet), Qt::Key_Escape);
+    EXPECT_EVENTUALLY(ShortcutsSheet::openIn(w.window.get()) == nullptr);
     EXPECT_EVENTUALLY(!guard);
     QTest::keyClick(w.screen, Qt::Key_Right);
     EXPECT_EQ(w.pagesTurned, 1);
