@@ -199,11 +199,13 @@ TEST(ShortcutsSheet, TheWholeTableHasEveryActionNamedForAssistiveTools)
     auto *sheet = ShortcutsSheet::openAll(w.window.get());
     const QStringList rows = w.rows();
     EXPECT_EQ(rows.size(), KeyActions::all().size());
-    for (const KeyAction &a : KeyActions::all())
-        EXPECT_TRUE(rows.contains(a.thai + QStringLiteral(": ") + KeyActions::keyTexts(a, true).join(QStringLiteral(" หรือ "))))
-            << a.id.toStdString();
+    for (const KeyAction &a : KeyActions::all()) {
+        const QString row = a.thai + QStringLiteral(": ") + KeyActions::keyTexts(a, true).join(QStringLiteral(" หรือ "));
+        EXPECT_TRUE(rows.contains(row)) << a.id.toStdString();
+    }
     for (auto *widget : sheet->findChildren<QWidget *>()) {
-        if (widget->focusPolicy() & Qt::TabFocus)
+        if (widget->focusPolicy() & Qt::TabFocus) {
             EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
+        }
     }
 }
