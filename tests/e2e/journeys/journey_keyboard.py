@@ -15,11 +15,11 @@ XDOTOOL_KEYS = {"ลูกศรซ้าย": "Left", "ลูกศรขวา
                 "Esc": "Escape", "Enter": "Return", "Space": "space", "?": "question"}
 
 
-def first_choice(page=0):
-    """Choice A of the first question on a page of the test (a page is a section)."""
+def first_choice(letter="A"):
+    """A choice of the test's first question."""
     path = os.path.join(SOURCE_DIR, "devserver", "content", "reading", "ReadingTest01.json")
     with open(path, encoding="utf-8") as f:
-        return json.load(f)["sections"][page]["quizDetails"][0]["choice"]["A"]
+        return json.load(f)["sections"][0]["quizDetails"][0]["choice"][letter]
 
 
 def press_listed(app, action, label, sizes=()):
@@ -65,11 +65,14 @@ def body(server, app):
     screen(app, "profile-signed-out")
     sign_in(server, app, keyboard=True)
     # The profile lists every shortcut, those of screens not shown too.
+    press_by_keyboard(app, "Profile", key="space")
     press_by_keyboard(app, "keyboard shortcuts")
     app.find(contains="ให้ระดับ ")
     screen(app, "profile-shortcuts")
     app.key("Escape")
     app.gone("แป้นพิมพ์ลัด")
+    press_by_keyboard(app, "Home", key="space")
+    app.find("Quintavel โทอิค")
 
     press_by_keyboard(app, "ข้อสอบ")
     app.find("ข้อสอบโทอิค")
@@ -90,12 +93,12 @@ def body(server, app):
     press_by_keyboard(app, "ทำทีเดียว 100 ข้อ")
     app.find("start clock", timeout=30)
     screen(app, "test-page")
-    press_listed(app, "หน้าถัดไป", "test-page", sizes=[(1024, 600)])
-    app.find(first_choice(page=1))
-    app.gone(first_choice())
-    app.key("Left")
     press_by_keyboard(app, first_choice(), key="space")
     assert app.focused().description == "selected", "space did not choose the focused answer"
+    press_listed(app, "ตอบ B ในข้อที่เลือกอยู่", "test-page", sizes=[(1024, 600)])
+    focused = app.focused()
+    assert focused.name == first_choice("B") and focused.description == "selected", \
+        "the listed key did not answer B"
 
     # Back from the answer to the top bar: a choice may be called "submit" too.
     press_by_keyboard(app, "submit", backwards=True)
@@ -110,18 +113,13 @@ def body(server, app):
     press_by_keyboard(app, "ดูเฉลยคำตอบ")
     app.find("ดูเฉลยละเอียด", timeout=30)
     screen(app, "review")
-    press_listed(app, "หน้าถัดไป", "review")
-    app.find(first_choice(page=1))
-    app.gone(first_choice())
-    app.key("Left")
-    app.find(first_choice())
     press_by_keyboard(app, "ดูเฉลยละเอียด")
     app.find("อธิบาย", timeout=30)
     screen(app, "answer-sheet")
     press_by_keyboard(app, "vocabulary")
     app.find("words")
     screen(app, "answer-words")
-    app.key("Escape")
+    press_listed(app, "ปิดหน้าต่างหรือแผ่นที่เปิดอยู่", "answer-words")
     app.gone("words")
     app.key("Escape")
     app.gone("อธิบาย")
