@@ -39,7 +39,8 @@ def press_listed(app, action, label, sizes=()):
     app.key("Escape")
     app.gone("แป้นพิมพ์ลัด")
     shown = row.split(": ", 1)[1].split(" หรือ ")[0]
-    app.key(XDOTOOL_KEYS.get(shown, shown))
+    # xdotool types a capital letter with Shift; the sheet's "B" is the key, unshifted.
+    app.key(XDOTOOL_KEYS.get(shown, shown.lower()))
 
 
 def screen(app, label):
