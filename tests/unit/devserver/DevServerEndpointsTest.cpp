@@ -61,11 +61,16 @@ TEST_F(DevServerEndpointsTest, EncryptedListsDecryptWithTheirOwnKeyOnly)
         ASSERT_EQ(records.size(), c.items);
         for (const json &record : records)
             EXPECT_FALSE(record.is_discarded());
-        // Any other key leaves the items unreadable.
-        EXPECT_TRUE(opensslDecrypt(keys.finishedQuiz, QString::fromStdString(reply[0]["user"].get<std::string>()),
-                                   QByteArray::fromStdString(reply[0]["data"][0].get<std::string>()))
-                        .isEmpty()
-                    || c.key == keys.finishedQuiz);
+        // Any other key leaves the items unreadable. A wrong key passes the padding check
+        // now and then (about one time in 256), so what counts is that it never yields
+        // the item itself.
+        if (c.key != keys.finishedQuiz) {
+            const QString iv = QString::fromStdString(reply[0]["user"].get<std::string>());
+            const QByteArray item = QByteArray::fromStdString(reply[0]["data"][0].get<std::string>());
+            const QByteArray plain = opensslDecrypt(c.key, iv, item);
+            ASSERT_FALSE(plain.isEmpty());
+            EXPECT_NE(opensslDecrypt(keys.finishedQuiz, iv, item), plain);
+        }
     }
 }
 
