@@ -219,12 +219,17 @@ QList<const KeyAction *> KeyActions::liveIn(const QWidget *context)
             }
         }
     }
+    return grouped([&live](const KeyAction &action) {
+        return action.screens.contains(ScreenKind::anywhere) || live.contains(action.id);
+    });
+}
+
+QList<const KeyAction *> KeyActions::grouped(const std::function<bool(const KeyAction &)> &keep)
+{
     QList<const KeyAction *> actions;
     for (int kind = 0; kind <= int(ScreenKind::anywhere); ++kind) {
         for (const KeyAction &action : all()) {
-            if (int(action.screens.front()) != kind)
-                continue;
-            if (action.screens.contains(ScreenKind::anywhere) || live.contains(action.id))
+            if (int(action.screens.front()) == kind && keep(action))
                 actions << &action;
         }
     }

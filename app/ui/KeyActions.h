@@ -74,6 +74,9 @@ public:
     // The actions live in the window holding `context`: those offered by its visible widgets,
     // then the ones live anywhere; in table order within each group, groups in kind order.
     static QList<const KeyAction *> liveIn(const QWidget *context);
+    // The actions `keep` accepts, grouped by their first screen kind (groups in kind order,
+    // table order within each): the order the shortcuts sheet lists them in.
+    static QList<const KeyAction *> grouped(const std::function<bool(const KeyAction &)> &keep);
 
     // Pairs of actions that can be live on one screen and share a key, where neither is
     // taken first by a different focused control.

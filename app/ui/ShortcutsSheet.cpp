@@ -97,14 +97,7 @@ ShortcutsSheet *ShortcutsSheet::openLive(QWidget *context)
 
 ShortcutsSheet *ShortcutsSheet::openAll(QWidget *context)
 {
-    QList<const KeyAction *> actions;
-    for (int kind = 0; kind <= int(ScreenKind::anywhere); ++kind) {
-        for (const KeyAction &action : KeyActions::all()) {
-            if (int(action.screens.front()) == kind)
-                actions << &action;
-        }
-    }
-    auto *sheet = new ShortcutsSheet(context, actions);
+    auto *sheet = new ShortcutsSheet(context, KeyActions::grouped([](const KeyAction &) { return true; }));
     sheet->open();
     return sheet;
 }
