@@ -4,7 +4,8 @@
 // resident memory after each test and the peak into the report file. The program then
 // quits: 0 when every step happened, 1 (with the step on standard error) when not.
 //
-//   QUINTAVEL_FULLTEST_REPORT   the report file: a line "<resident KiB> <peak KiB>" a test
+//   QUINTAVEL_FULLTEST_REPORT   the report file, made empty at start: then a line
+//                               "<resident KiB> <peak KiB>" after each test
 //   QUINTAVEL_FULLTEST_TESTS    how many tests in a row (1 by default)
 //   QUINTAVEL_SOURCE_DIR        the source tree, for the test's content
 //   QUINTAVEL_E2E_PATIENCE      waits are this many times longer (1 by default)
@@ -41,7 +42,7 @@ QCoro::Task<> drive(QString reportPath, int tests, double patience)
         if (QAccessible::isActive())
             throw DriveError(QStringLiteral("the accessibility bridge is on"));
         QFile report(reportPath);
-        if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!report.open(QIODevice::WriteOnly | QIODevice::Append))
             throw DriveError(QStringLiteral("the report file cannot be written: %1").arg(reportPath));
         for (int run = 1; run <= tests; ++run) {
             co_await test.take(kTitle);
@@ -65,6 +66,12 @@ void start()
         return;
     // What the program starts (a browser, a player) runs without the driver.
     qunsetenv("LD_PRELOAD");
+    // The empty report tells the benchmark the driver is in: a library that failed to
+    // preload would leave the program waiting on its first screen.
+    if (QFile created(report); !created.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "full Reading test: the report file cannot be written: %s\n", qPrintable(report));
+        return;
+    }
     bool ok = false;
     const int tests = qEnvironmentVariableIntValue("QUINTAVEL_FULLTEST_TESTS", &ok);
     const double patience = qEnvironmentVariable("QUINTAVEL_E2E_PATIENCE", QStringLiteral("1")).toDouble();
