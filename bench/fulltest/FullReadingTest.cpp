@@ -19,7 +19,8 @@ QCoro::Task<> FullReadingTest::signIn() const
 {
     co_await m_driver.press(named(QStringLiteral("Profile")), Seconds(60));
     co_await m_driver.press(named(QStringLiteral("เข้าสู่ระบบ")));
-    co_await m_driver.find(containing(QStringLiteral("Time remaining: ")));
+    // The phone may join the room before the code has been looked for: the sign-in is
+    // told by Home coming back, not by the code showing.
     co_await m_driver.find(named(QStringLiteral("Quintavel โทอิค")), Seconds(90));
     co_await m_driver.gone(containing(QStringLiteral("Time remaining: ")));
 }
