@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <malloc.h>
 
 namespace {
 
@@ -75,6 +76,12 @@ int main(int argc, char *argv[])
         entryArguments << QStringLiteral("--settings") << QFileInfo(command.settingsFile).absoluteFilePath();
     }
     entryArguments << command.appArguments;
+
+    // Blocks of 128 KiB and more (decoded pictures, a page's buffers) go back to the system
+    // when freed. By default glibc raises that limit to the largest block freed so far, so
+    // after the first picture every later one comes from the heap, which keeps the memory
+    // once a page is let go.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 
     QApplication application(argc, argv);
     QApplication::setApplicationName("quintavel");
