@@ -16,6 +16,8 @@ import time
 
 import pyatspi
 
+from x_display import Display
+
 BIN_DIR = os.environ["QUINTAVEL_BIN_DIR"]
 SOURCE_DIR = os.environ["QUINTAVEL_SOURCE_DIR"]
 SCREENSHOT_DIR = os.path.join(os.path.dirname(BIN_DIR), "screenshots")
@@ -122,6 +124,8 @@ class App:
         self.process = None
         self.log = None
         self.root = None
+        self.display = None
+        self._window = None  # (process id, its visible X window)
         os.makedirs(SCREENSHOT_DIR, exist_ok=True)
 
     def start(self, command=None, cwd=None):
@@ -193,19 +197,14 @@ class App:
             self.process.wait(10)
             self.process = None
             self.root = None
-            time.sleep(0.5)
 
     # -- finding -------------------------------------------------------------------
-    def _walk(self, node, depth=0):
-        if node is None or depth > 60:
-            return
-        yield node
+    @staticmethod
+    def _children(node):
         try:
-            children = list(node)
+            return [node.getChildAtIndex(i) for i in range(node.childCount)]
         except Exception:
-            return
-        for child in children:
-            yield from self._walk(child, depth + 1)
+            return []
 
     @staticmethod
     def _showing(node):
@@ -214,67 +213,114 @@ class App:
         except Exception:
             return False
 
+    def _walk(self, top):
+        """The showing nodes from `top` down, in tree order. What is not showing hides its
+        whole subtree (a screen beneath the one on top, a page off the pager), so the walk
+        does not go into it: every node asked about is a round trip to the app."""
+        stack = [(top, 0)]
+        while stack:
+            node, depth = stack.pop()
+            if node is None or depth > 60 or not self._showing(node):
+                continue
+            yield node
+            stack.extend((child, depth + 1) for child in reversed(self._children(node)))
+
     def find_all(self, name=None, role=None, contains=None):
         found = []
         for node in self._walk(self.root):
             try:
-                n, r = node.name or "", node.getRoleName()
+                n = node.name or ""
+                if name is not None and n != name:
+                    continue
+                if contains is not None and contains not in n:
+                    continue
+                if role is not None and node.getRoleName() != role:
+                    continue
             except Exception:
                 continue
-            if name is not None and n != name:
-                continue
-            if contains is not None and contains not in n:
-                continue
-            if role is not None and r != role:
-                continue
-            if self._showing(node):
-                found.append(node)
+            found.append(node)
         return found
 
+    # A walk is quick, so a state on the screen for a moment (a message shown for a few
+    # seconds) is seen even by a journey sharing the machine with another.
+    POLL = 0.1
+
     def find(self, name=None, role=None, contains=None, timeout=20):
+        return self._find_all_soon(name, role, contains, timeout)[0]
+
+    def _find_all_soon(self, name, role, contains, timeout):
         deadline = time.time() + timeout * PATIENCE
         while True:
             found = self.find_all(name=name, role=role, contains=contains)
             if found:
-                return found[0]
+                return found
             if time.time() > deadline:
                 self.shot("failed-to-find")
                 raise AssertionError("nothing showing named %r (role %r, containing %r)" % (name, role, contains))
-            time.sleep(0.3)
+            time.sleep(self.POLL)
+
+    def wait_until(self, condition, failure, timeout=20):
+        """Waits for `condition()` to hold of what shows; fails with `failure` when it does
+        not within `timeout` seconds."""
+        deadline = time.time() + timeout * PATIENCE
+        while not condition():
+            if time.time() > deadline:
+                self.shot("failed-to-wait")
+                raise AssertionError(failure)
+            time.sleep(self.POLL)
 
     def gone(self, name=None, contains=None, timeout=20):
         deadline = time.time() + timeout
         while self.find_all(name=name, contains=contains):
             if time.time() > deadline:
                 raise AssertionError("still showing: %r %r" % (name, contains))
-            time.sleep(0.3)
+            time.sleep(self.POLL)
 
-    def press(self, name=None, role=None, contains=None, timeout=20):
+    def press(self, name=None, role=None, contains=None, timeout=20, settle=True):
+        """Presses the first showing control of that name. Without `settle`, waits only for
+        the press to land, not for the screen to stand still: what shows while it moves (a
+        spinner's loading line) is the next step's to see."""
         node = self.find(name=name, role=role, contains=contains, timeout=timeout)
-        action = node.queryAction()
-        for i in range(action.nActions):
-            if action.getName(i).lower() in ("press", "click", "activate", "toggle"):
-                action.doAction(i)
-                time.sleep(0.4)
-                return node
-        raise AssertionError("%r cannot be pressed (actions: %s)" % (
-            node.name, [action.getName(i) for i in range(action.nActions)]))
+        self._do(node, ("press", "click", "activate", "toggle"), settle)
+        return node
 
     def press_top(self, name):
         """Presses the topmost showing control of that name: a screen or sheet opened over
         another leaves the controls beneath it in the tree, earlier in its order."""
-        self.find(name)
-        node = self.find_all(name=name)[-1]
+        self._do(self._find_all_soon(name, None, None, 20)[-1], ("press", "click", "activate"))
+
+    def _do(self, node, kinds, settle=True):
+        """Runs the node's first action of one of those kinds and waits for what it does to
+        be on the screen."""
         action = node.queryAction()
-        for i in range(action.nActions):
-            if action.getName(i).lower() in ("press", "click", "activate"):
+        names = [action.getName(i) for i in range(action.nActions)]
+        for i, action_name in enumerate(names):
+            if action_name.lower() in kinds:
                 action.doAction(i)
-                time.sleep(0.6)
+                self._landed(node, settle)
                 return
-        raise AssertionError("%r cannot be pressed" % name)
+        raise AssertionError("%r cannot be pressed (actions: %s)" % (node.name, names))
+
+    def _landed(self, node, settle):
+        """A button pressed through its action goes down and clicks as it comes up a moment
+        later; what the click starts (a screen sliding in, a dialog fading in, a page
+        turning) has ended once the screen stands still."""
+        deadline = time.time() + 5 * PATIENCE
+        while self._has(node, pyatspi.STATE_PRESSED) and time.time() < deadline:
+            time.sleep(0.02)
+        if settle:
+            self.still_screen()
+
+    def _screen(self):
+        if self.display is None:
+            self.display = Display()
+        return self.display
+
+    def still_screen(self):
+        self._screen().still(2 * PATIENCE)
 
     def texts(self):
-        return [n.name for n in self._walk(self.root) if self._showing(n) and n.name]
+        return [n.name for n in self._walk(self.root) if n.name]
 
     def resize(self, width, height):
         """Sets the window to `width` x `height` at the screen's corner."""
@@ -283,14 +329,22 @@ class App:
         for wid in ids:
             subprocess.run(["xdotool", "windowsize", wid, str(width), str(height)], capture_output=True)
             subprocess.run(["xdotool", "windowmove", wid, "0", "0"], capture_output=True)
-        time.sleep(0.8)  # the relayout
+        deadline = time.time() + 5 * PATIENCE
+        while self._window_size() != (width, height) and time.time() < deadline:
+            time.sleep(0.02)
+        self.still_screen()  # the relayout
+
+    def _window_size(self):
+        try:
+            box = self.root[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return box.width, box.height
+        except Exception:
+            return None
 
     def unnamed_controls(self):
         """Showing controls a person can press that carry no accessible name."""
         unnamed = []
         for node in self._walk(self.root):
-            if not self._showing(node):
-                continue
             try:
                 action = node.queryAction()
                 names = [action.getName(i).lower() for i in range(action.nActions)]
@@ -309,13 +363,29 @@ class App:
         return " < ".join(parts)
 
     # -- keyboard ------------------------------------------------------------------
-    def key(self, *keys, settle=0.3):
-        """Types keys on the display's keyboard into the app's window, as a person would."""
-        window = visible_window(self.process.pid)
-        if window:
-            subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True, timeout=10)
-        subprocess.run(["xdotool", "key", "--delay", "40"] + list(keys), check=True, timeout=30)
-        time.sleep(settle)
+    def key(self, *keys, settle=True):
+        """Types keys on the display's keyboard into the app's window, as a person would;
+        with `settle`, waits for what they do to show and the screen to stand still."""
+        display = self._screen()
+        before = display.pixels() if settle else None
+        display.type(self._app_window(), keys)
+        if settle:
+            display.still(2 * PATIENCE, before=before, change_within=0.5 * PATIENCE)
+
+    def click(self, node):
+        """Clicks the middle of a showing control with the mouse, as a person would, and waits
+        for what it does to show and the screen to stand still."""
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        display = self._screen()
+        before = display.pixels()
+        display.click(box.x + box.width // 2, box.y + box.height // 2)
+        display.still(2 * PATIENCE, before=before, change_within=0.5 * PATIENCE)
+
+    def _app_window(self):
+        pid = self.process.pid
+        if self._window is None or self._window[0] != pid or self._window[1] is None:
+            self._window = (pid, visible_window(pid))
+        return self._window[1]
 
     @staticmethod
     def _has(node, state):
@@ -335,12 +405,11 @@ class App:
 
     def scope(self):
         """The open dialog on top, else the whole window: the keyboard keeps to a dialog."""
-        dialogs = [n for n in self._walk(self.root) if self._showing(n) and n.getRoleName() == "dialog"]
+        dialogs = [n for n in self._walk(self.root) if n.getRoleName() == "dialog"]
         return dialogs[-1] if dialogs else self.root
 
     def _focusables(self):
-        return [n for n in self._walk(self.scope())
-                if self._showing(n) and self._has(n, pyatspi.STATE_FOCUSABLE)]
+        return [n for n in self._walk(self.scope()) if self._has(n, pyatspi.STATE_FOCUSABLE)]
 
     def _focused_among(self, candidates):
         return next((n for n in candidates if self._has(n, pyatspi.STATE_FOCUSED)), None)
@@ -352,9 +421,9 @@ class App:
         """Presses Tab until the focus comes round again; the controls it passed, in order."""
         candidates = self._focusables()
         passed = []
+        now = self._focused_among(candidates)
         for _ in range(limit):
-            self.key("Tab", settle=0.05)
-            now = self._focused_among(candidates)
+            now = self._tab(candidates, now)
             if now is None:
                 continue
             if passed and now == passed[0]:
@@ -362,6 +431,18 @@ class App:
             if now not in passed:
                 passed.append(now)
         return passed
+
+    def _tab(self, candidates, before, backwards=False):
+        """Presses Tab (or Shift+Tab) and waits for the focus to leave `before`; the control
+        among `candidates` it is on then, or None. It may also stay (a screen with one
+        control): after a second it is taken to have."""
+        self.key("shift+Tab" if backwards else "Tab", settle=False)
+        deadline = time.time() + 1 * PATIENCE
+        while True:
+            now = self._focused_among(candidates)
+            if now != before or time.time() > deadline:
+                return now
+            time.sleep(0.01)
 
     def check_keyboard(self, label):
         """Every control a person can press on the showing screen (or its open dialog) takes
@@ -376,7 +457,7 @@ class App:
             return node.getRoleName() in ("list item", "table cell", "tree item") and node.parent in passed
 
         missing = [self._path(n) for n in self._walk(self.scope())
-                   if self._showing(n) and self._has(n, pyatspi.STATE_SENSITIVE)
+                   if self._has(n, pyatspi.STATE_SENSITIVE)
                    and self._pressable(n) and not reached(n)]
         assert not missing, "%s: controls Tab never reaches:\n  %s" % (label, "\n  ".join(missing))
         return passed
@@ -385,12 +466,12 @@ class App:
         """Moves the focus with Tab (or Shift+Tab) to the control named `name` (or
         containing `contains`); the first such control the focus meets."""
         candidates = self._focusables()
+        now = self._focused_among(candidates)
         for _ in range(limit):
-            now = self._focused_among(candidates)
             n = (now.name or "") if now is not None else ""
             if now is not None and (n == name if name is not None else contains in n):
                 return now
-            self.key("shift+Tab" if backwards else "Tab", settle=0.05)
+            now = self._tab(candidates, now, backwards)
         self.shot("failed-tab-to")
         raise AssertionError("Tab never reached %r %r" % (name, contains))
 
@@ -402,6 +483,7 @@ class App:
             label, "\n  ".join(unnamed))
         self.step += 1
         path = os.path.join(SCREENSHOT_DIR, "%s-%02d-%s.png" % (self.journey, self.step, label))
+        self.still_screen()
         xwd = subprocess.run(["xwd", "-root", "-silent"], capture_output=True)
         crop = []
         try:  # the window alone, as the learner sees it
