@@ -319,6 +319,11 @@ class App:
     def still_screen(self):
         self._screen().still(2 * PATIENCE)
 
+    def picture_of(self, node):
+        """The pixels of a showing control, as bytes to compare."""
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return self._screen().pixels((box.x, box.y, box.width, box.height))
+
     def texts(self):
         return [n.name for n in self._walk(self.root) if n.name]
 

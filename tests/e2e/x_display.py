@@ -69,10 +69,15 @@ class Display:
         self._size = (x.XDisplayWidth(self._display, 0), x.XDisplayHeight(self._display, 0))
 
     # -- pictures ----------------------------------------------------------------------
-    def pixels(self):
-        """The whole screen's pixels, as bytes to compare."""
-        image = self._x.XGetImage(self._display, self._root, 0, 0, self._size[0], self._size[1],
-                                  self._ALL_PLANES, self._Z_PIXMAP)
+    def pixels(self, box=None):
+        """The pixels of the screen, or of `box` ((x, y, width, height), clipped to the
+        screen), as bytes to compare."""
+        x, y, width, height = box or (0, 0) + self._size
+        x, y = max(0, x), max(0, y)
+        width, height = min(width, self._size[0] - x), min(height, self._size[1] - y)
+        if width <= 0 or height <= 0:
+            return b""
+        image = self._x.XGetImage(self._display, self._root, x, y, width, height, self._ALL_PLANES, self._Z_PIXMAP)
         if not image:
             return b""
         contents = image.contents

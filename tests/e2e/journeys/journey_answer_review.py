@@ -2,25 +2,11 @@
 per-part cards, reviews the first question's answer sheet, marks it a favourite, opens
 the words of the answer, a word's Thai meanings, hears the word and saves it. The answer
 sheet and the meaning screen are also seen on a small 1024 x 600 window."""
-import subprocess
-import time
-
-import pyatspi
-
 from quintavel_e2e import journey, open_test, start_signed_in
 
 
 def resize(app, width, height):
     app.resize(width, height)
-
-
-def click(app, name, role=None):
-    """Clicks the middle of a showing control with the mouse, as a person would."""
-    node = app.find(name, role=role)
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
-                    "click", "1"], check=True)
-    time.sleep(0.4)
 
 
 def body(server, app):
@@ -48,7 +34,7 @@ def body(server, app):
     app.find("words")
     app.shot("answer-words")
 
-    click(app, "expense", role="list item")
+    app.click(app.find("expense", role="list item"))
     app.find(contains="part of speech : ", timeout=30)
     app.shot("meaning")
     app.press("speak")

@@ -59,7 +59,6 @@ def body(server, app):
         assert all(t in titles for t in before), "kill %d lost answers: %s of %s" % (kill, titles, before)
         if title in titles:  # the press landed before the kill
             answered.append((title, text))
-        time.sleep(0.5)
         start_and_sign_in_again(server, app)
     assert answered, "no answer was kept through any kill"
 

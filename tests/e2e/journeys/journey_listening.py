@@ -1,19 +1,9 @@
 """A signed-in learner takes a full Listening test with the recording playing, changes
 the speed, answers, submits, and in the review opens an answer sheet whose clip plays
 while the recording waits; marks the question as a favourite."""
-import time
-
 import pyatspi
 
 from quintavel_e2e import journey, open_test, start_signed_in
-
-
-def key(keysym):
-    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
-    time.sleep(0.3)
-
-
-DOWN = 0xFF54
 
 
 def body(server, app):
@@ -32,8 +22,7 @@ def body(server, app):
     ext = picker.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(ext.x + ext.width // 2, ext.y + 5, "abs")
     picker.queryComponent().grabFocus()
-    key(DOWN)  # one step faster
-    time.sleep(0.5)
+    app.key("Down")  # one step faster
     app.shot("speed-picker")
     app.press("ตกลง")
     app.find("pause")  # playing again after the speed change

@@ -7,6 +7,8 @@ import subprocess
 import tempfile
 import time
 
+import pyatspi
+
 from quintavel_e2e import BIN_DIR, SOURCE_DIR, App
 
 DEMO = "Demo Learner"
@@ -42,7 +44,13 @@ def stop(app, process):
         process.wait(10)
         raise AssertionError("run.sh did not end with the app")
     app.root = None
-    time.sleep(0.5)
+    # The next run is told from this one by its absence: the registry lets go of an app
+    # once its bus connection has closed.
+    app.wait_until(lambda: not listed_apps(), "the ended run stays in the accessibility registry")
+
+
+def listed_apps():
+    return [a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "quintavel"]
 
 
 def server_address(text):

@@ -6,7 +6,6 @@ shows the two attempts' scores, the score trend and the per-part screen. Every s
 seen at 1280 x 720 and at 1024 x 600."""
 import json
 import os
-import time
 
 from quintavel_e2e import SOURCE_DIR, back_home, journey, open_test, start_signed_in
 
@@ -49,8 +48,11 @@ def body(server, app):
     app.press("ดูเฉลยคำตอบ")
     app.press("ดูเฉลยละเอียด", timeout=30)
     app.find("อธิบาย", timeout=30)
+    star = app.find("favourite")
+    grey = app.picture_of(star)
     app.press("favourite")
-    time.sleep(1.0)  # the save answers
+    # The star takes a favourite's colour once the server has kept it.
+    app.wait_until(lambda: app.picture_of(star) != grey, "the star did not turn to a favourite's colour")
     shots(app, "reading-favourite")
     app.press_top("close")
     app.gone("อธิบาย")
