@@ -98,7 +98,7 @@ def body(server, app):
     app.find(contains="ep 1 ")
     app.check_keyboard("course")
     shots(app, "course")
-    app.press(contains="ep 1 ")
+    app.press(contains="ep 1 ", settle=False)  # the lesson's loading line shows while it loads
     app.find("ดาวน์โหลดคอร์สเรียน")
     app.shot("course-loading")
     app.find("ดูคลิปผ่านเว็บ", timeout=30)
