@@ -95,7 +95,12 @@ int main(int argc, char *argv[])
     project.entryArguments = entryArguments;
 
     quintavel::host::AppWindow window(project);
-    if (!window.create(QStringLiteral("quintavel"), QPoint(10, 10), QSize(1280, 720))) {
+    QObject::connect(&window, &quintavel::host::AppWindow::failed, &application, [&window] {
+        QTextStream(stderr) << "quintavel: " << window.errorString() << '\n';
+        QCoreApplication::exit(1);
+    });
+    // The app's own title from the first frame on, so the title bar never changes.
+    if (!window.open(QStringLiteral("Quintavel"), QPoint(10, 10), QSize(1280, 720))) {
         QTextStream(stderr) << "quintavel: " << window.errorString() << '\n';
         return 1;
     }

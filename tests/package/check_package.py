@@ -50,6 +50,7 @@ def check_layout(root, devroot):
                      "usr/lib/quintavel/lib/libquintavel_audio_plugin.so",
                      "usr/lib/quintavel/data/assets/fonts/Prompt-Regular.ttf",
                      "usr/lib/quintavel/data/assets/icons/close.svg",
+                     "usr/lib/quintavel/data/assets/launch.json",
                      "usr/share/applications/com.quintavel.Quintavel.desktop",
                      "usr/share/metainfo/com.quintavel.Quintavel.metainfo.xml",
                      "usr/share/icons/hicolor/48x48/apps/com.quintavel.Quintavel.png",

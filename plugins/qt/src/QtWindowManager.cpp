@@ -12,11 +12,15 @@ QtWindowManager::QtWindowManager(QWidget *window) : api::WindowManager(window), 
 void QtWindowManager::setTitle(const QString &title) { m_window->setWindowTitle(title); }
 QString QtWindowManager::title() const { return m_window->windowTitle(); }
 
+// A change of a shown window's flags takes it off the screen and puts it back: each
+// change is made at once, and flags the window already has change nothing.
 void QtWindowManager::setTitleBarStyle(TitleBarStyle style)
 {
-    m_window->setWindowFlag(Qt::FramelessWindowHint, style == TitleBarStyle::Hidden);
-    m_window->setWindowFlag(Qt::WindowMinMaxButtonsHint, style == TitleBarStyle::Normal);
-    m_window->setWindowFlag(Qt::WindowCloseButtonHint, true);
+    Qt::WindowFlags flags = m_window->windowFlags();
+    flags.setFlag(Qt::FramelessWindowHint, style == TitleBarStyle::Hidden);
+    flags.setFlag(Qt::WindowMinMaxButtonsHint, style == TitleBarStyle::Normal);
+    flags.setFlag(Qt::WindowCloseButtonHint, true);
+    m_window->setWindowFlags(flags);
 }
 
 // Qt already works in logical pixels, so the ratio needs no further scaling here.
@@ -25,8 +29,10 @@ QSize QtWindowManager::minimumSize() const { return m_window->minimumSize(); }
 
 void QtWindowManager::setSkipTaskbar(bool skip)
 {
-    // A plain top-level window is in the taskbar; a tool window is not.
-    m_window->setWindowFlag(Qt::Tool, skip);
+    // A plain top-level window is in the taskbar; a tool window is not. Qt::Tool is a
+    // window type that shares its bits with Qt::Window, so the type is set as a whole.
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    m_window->setWindowFlags((flags & ~Qt::WindowType_Mask) | (skip ? Qt::Tool : Qt::Window));
 }
 
 void QtWindowManager::normalise()

@@ -4,7 +4,21 @@
 #include "quintavel/api/AppHost.h"
 #include "quintavel/api/ServiceRegistry.h"
 
+#include <QLayout>
+#include <QPainter>
 #include <QWidget>
+
+namespace {
+
+class ProbeRoot : public QWidget {
+public:
+    ProbeRoot() { setObjectName(QString::fromLatin1(kProbeRootName)); }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), kProbeRootColour); }
+};
+
+} // namespace
 
 extern "C" Q_DECL_EXPORT ProbeRecord *engine_probe_record()
 {
@@ -19,5 +33,9 @@ extern "C" Q_DECL_EXPORT int quintavel_app_entry(const quintavel::api::AppHost *
     record.arguments = host->arguments;
     record.sawPublishedService = host->services && host->services->find(kProbeServiceName);
     record.hadView = host->view != nullptr;
+    if (host->arguments.contains(QString::fromLatin1(kProbeFailArgument)))
+        return 1;
+    if (host->view && host->view->layout())
+        host->view->layout()->addWidget(new ProbeRoot);
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QStringList>
 
 // What the probe app saw when the engine ran its entry operation.
@@ -14,3 +15,9 @@ struct ProbeRecord {
 using ProbeRecordFunction = ProbeRecord *(*)();
 inline constexpr const char *kProbeRecordSymbol = "engine_probe_record";
 inline constexpr const char *kProbeServiceName = "probeService";
+// Unless its arguments hold kProbeFailArgument (its entry operation then fails), the
+// probe puts one root widget into the view, named kProbeRootName and painted all over in
+// kProbeRootColour.
+inline constexpr const char *kProbeFailArgument = "--probe-fail";
+inline constexpr const char *kProbeRootName = "probeRoot";
+inline const QColor kProbeRootColour{0x2E, 0x7D, 0x32};

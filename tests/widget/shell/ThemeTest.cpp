@@ -1,8 +1,13 @@
-// The text roles: Prompt at fixed pixel sizes, whatever the system's text size says.
+// The text roles: Prompt at fixed pixel sizes, whatever the system's text size says; the
+// launch look in the app's colours.
+#include "TestEnvironment.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -63,3 +68,14 @@ TEST_P(TextRoles, RenderInPromptAtTheirPixelSizeAndWeight)
 
 INSTANTIATE_TEST_SUITE_P(All, TextRoles, ::testing::ValuesIn(kRoles),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The host paints the launch look from assets/launch.json before the app is loaded; the
+// app's first screen then draws over it. A launch colour that drifts from the app's
+// background shows as a flash when the screens swap.
+TEST(Theme, LaunchLookIsTheAppsBackground)
+{
+    QFile file(quintavel::testing::TestEnvironment::sourcePath(QStringLiteral("assets/launch.json")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject launch = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(QColor::fromString(launch.value(QStringLiteral("background")).toString()), quintavel::ui::Colors::background);
+}
