@@ -159,11 +159,14 @@ TEST_F(AnswerSheets, AFailingFavouriteSaveKeepsTheStarGreyAndASecondPressAsksAga
         "questionTitle": "Question 3", "displayTitle": "TOEIC Listening Test 1"})"));
     QTest::qWait(100);
     EXPECT_FALSE(answer->isFavourite());
+    EXPECT_EQ(answer->starButton()->accessibleDescription(), QString());
 
     server.setReply("/v2/test-and-quiz/user/fav-answer/save", ScriptedHttpServer::Reply::json("\"success\""));
     QTest::mouseClick(answer->starButton(), Qt::LeftButton);
     EXPECT_EVENTUALLY(answer->isFavourite());
     EXPECT_EQ(server.received().size(), 2);
+    // An assistive technology hears what the star's colour shows.
+    EXPECT_EQ(answer->starButton()->accessibleDescription(), QStringLiteral("selected"));
 
     // A favourite not opened from the favourites cannot be removed from the sheet.
     QTest::mouseClick(answer->starButton(), Qt::LeftButton);

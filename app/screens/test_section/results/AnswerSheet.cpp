@@ -71,6 +71,8 @@ void AnswerSheet::close() { ui::ScreenRoute::close(this); }
 void AnswerSheet::showStar()
 {
     m_star->setIcon(QStringLiteral("star"), m_isFavourite ? ui::Colors::favourite : ui::Colors::blueGrey);
+    // Told as a chosen answer is told: the colour alone says nothing to a screen reader.
+    m_star->setAccessibleDescription(m_isFavourite ? QStringLiteral("selected") : QString());
 }
 
 QCoro::Task<void> AnswerSheet::pressStar()
