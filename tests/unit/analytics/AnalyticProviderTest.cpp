@@ -44,8 +44,6 @@ core::FinishQuizModel test(QString id, std::vector<core::AnswerRecordModel> atte
 int listeningTable(int correct) { return core::convertListeningScore(correct).toInt(); }
 int readingTable(int correct) { return core::convertReadingScore(correct).toInt(); }
 
-} // namespace
-
 TEST(AnalyticProvider, NoRecordsGiveZerosEverywhere)
 {
     AnalyticProvider figures;
@@ -165,3 +163,5 @@ TEST(AnalyticProvider, TheTrendHoldsEveryAttemptsScaledScoreInTimeOrder)
     EXPECT_EQ(figures.listeningTrend, (QList<ScoreTrendPoint>{{1700000200000, listeningTable(90)}}));
     EXPECT_EQ(figures.readingTotals, (QList<int>{60, 40, 45})) << "but still counts in the averages";
 }
+
+} // namespace

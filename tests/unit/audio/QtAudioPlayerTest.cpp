@@ -132,8 +132,6 @@ protected:
     std::unique_ptr<api::AudioPlayer> player;
 };
 
-} // namespace
-
 TEST_F(QtAudioPlayerTest, PlaysANetworkClipToItsEnd)
 {
     ClipServer server(toneWav(1500));
@@ -191,3 +189,5 @@ TEST_F(QtAudioPlayerTest, ReportsAClipThatCannotBeLoaded)
     ASSERT_EQ(failed.size(), 1);
     EXPECT_EQ(player->state(), State::Stopped);
 }
+
+} // namespace

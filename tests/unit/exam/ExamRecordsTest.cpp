@@ -58,8 +58,6 @@ ExamBook sampleBook()
     return book;
 }
 
-} // namespace
-
 TEST(ExamRecords, ABookReadsBackAsItWasWritten)
 {
     const ExamBook book = sampleBook();
@@ -123,3 +121,5 @@ TEST(ExamStore, EachLearnerKeepsTheirOwnBookAndAnUnreadableStoreReadsEmpty)
     EXPECT_FALSE(spoiled.inProgress);
     EXPECT_TRUE(spoiled.finished.empty());
 }
+
+} // namespace

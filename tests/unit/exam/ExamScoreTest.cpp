@@ -26,8 +26,6 @@ ActualTestTitleDataModel entry(const char *title, std::optional<qint64> index)
     return model;
 }
 
-} // namespace
-
 TEST(CefrLevel, EachSectionsThresholdsAtTheirEdges)
 {
     struct Case { TestPart section; int scaled; const char *level; };
@@ -103,3 +101,5 @@ TEST(ExamPairs, PairsByIndexNewestFirstAndLeavesLoneSectionsOut)
     EXPECT_TRUE(pairExams(listening, {}).empty());
     EXPECT_TRUE(pairExams({}, reading).empty());
 }
+
+} // namespace

@@ -30,8 +30,6 @@ FinishedExam examOf(qint64 listeningSaved, std::optional<qint64> readingSaved, i
     return exam;
 }
 
-} // namespace
-
 TEST(ExamTrendMarks, EachSavedSectionClaimsItsNearestMatchingAttempt)
 {
     const std::vector<RecordedAttempt> attempts{
@@ -80,3 +78,5 @@ TEST(ExamTrendMarks, TheDashboardMarksThePointsOfFullExams)
     EXPECT_FALSE(figures.listeningTrend[0].fromExam);
     EXPECT_TRUE(figures.listeningTrend[1].fromExam);
 }
+
+} // namespace

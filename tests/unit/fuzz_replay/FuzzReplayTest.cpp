@@ -12,8 +12,6 @@ namespace {
 
 QDir regressionDir() { return QDir(QStringLiteral(QUINTAVEL_FUZZ_DIR "/regression")); }
 
-} // namespace
-
 TEST(FuzzReplay, EveryRegressionFolderNamesATarget)
 {
     ASSERT_FALSE(fuzz::targets().empty());
@@ -35,3 +33,5 @@ TEST(FuzzReplay, EverySavedInputReadsWithoutACrash)
         }
     }
 }
+
+} // namespace

@@ -1,4 +1,5 @@
 // The session request of sign-in and the session check, against a scripted content server.
+#include "AppState.h"
 #include "ScriptedHttpServer.h"
 #include "TestSettings.h"
 
@@ -20,15 +21,11 @@ using services::SaveUserSession;
 using quintavel::testing::ScriptedHttpServer;
 using quintavel::testing::TestSettings;
 using Reply = ScriptedHttpServer::Reply;
+using quintavel::testing::storedPreference;
 
 namespace {
 
 const QString kTimeOut = QStringLiteral("Fail : Login Time Out Please Login Again / ");
-
-std::optional<QString> stored(const QString &key)
-{
-    return QCoro::waitFor(core::PreferencesStore::getString(key));
-}
 
 void store(const QString &key, const std::optional<QString> &value)
 {
@@ -56,8 +53,6 @@ protected:
     core::DebugLog::Listen listen{[this](const QString &line) { log.append(line); }};
 };
 
-} // namespace
-
 TEST_F(SessionTest, SignInRequestStoresTheSessionToken)
 {
     store(core::PrefKeys::userId, QStringLiteral("U1234567"));
@@ -65,12 +60,12 @@ TEST_F(SessionTest, SignInRequestStoresTheSessionToken)
     server.setReply("/v2/login", Reply::json(R"([{"sessionToken":"tok-1"}])"));
 
     EXPECT_EQ(QCoro::waitFor(SaveUserSession::saveUserSession()), QStringLiteral("success"));
-    EXPECT_EQ(stored(core::PrefKeys::userSession), QStringLiteral("tok-1"));
+    EXPECT_EQ(storedPreference(core::PrefKeys::userSession), QStringLiteral("tok-1"));
     ASSERT_EQ(server.received().size(), 1);
     EXPECT_EQ(server.received().at(0).path, QByteArray("/v2/login"));
     EXPECT_EQ(QString::fromUtf8(server.received().at(0).body),
               QStringLiteral(R"({"request":{"id":"U1234567","displayName":"สมชาย"}})"));
-    EXPECT_EQ(stored(core::PrefKeys::userId), QStringLiteral("U1234567"));
+    EXPECT_EQ(storedPreference(core::PrefKeys::userId), QStringLiteral("U1234567"));
 }
 
 // A failed session request takes the user keys away again and keeps an earlier token.
@@ -95,10 +90,10 @@ TEST_F(SessionTest, FailedSignInRequestLeavesNoUser)
         log.clear();
 
         EXPECT_EQ(QCoro::waitFor(SaveUserSession::saveUserSession()), QStringLiteral("fail"));
-        EXPECT_FALSE(stored(core::PrefKeys::userId).has_value());
-        EXPECT_FALSE(stored(core::PrefKeys::userName).has_value());
-        EXPECT_FALSE(stored(core::PrefKeys::userImage).has_value());
-        EXPECT_EQ(stored(core::PrefKeys::userSession), QStringLiteral("earlier"));
+        EXPECT_FALSE(storedPreference(core::PrefKeys::userId).has_value());
+        EXPECT_FALSE(storedPreference(core::PrefKeys::userName).has_value());
+        EXPECT_FALSE(storedPreference(core::PrefKeys::userImage).has_value());
+        EXPECT_EQ(storedPreference(core::PrefKeys::userSession), QStringLiteral("earlier"));
         EXPECT_EQ(log.size(), 1) << log.join('\n').toStdString();
     }
 }
@@ -174,3 +169,5 @@ TEST_F(SessionTest, UnreachableServerGivesTheTimeOutText)
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.last().startsWith(QStringLiteral("error ")));
 }
+
+} // namespace

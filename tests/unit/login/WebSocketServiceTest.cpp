@@ -40,8 +40,6 @@ protected:
     core::DebugLog::Listen listen{[this](const QString &line) { log.append(line); }};
 };
 
-} // namespace
-
 TEST_F(WebSocketServiceTest, OpensTheRoomAndClosesIt)
 {
     WebSocketService service(server.url());
@@ -140,3 +138,5 @@ TEST_F(WebSocketServiceTest, CompleteSignInStoresTheUserRequestsASessionAndDelet
     EXPECT_TRUE(log.contains(QStringLiteral("success")));
     EXPECT_EVENTUALLY(server.received().contains(WebSocketService::roomMessage(QStringLiteral("delete room"), "777")));
 }
+
+} // namespace

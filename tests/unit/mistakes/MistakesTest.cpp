@@ -45,8 +45,6 @@ QStringList titles(const std::vector<Mistake> &mistakes)
     return list;
 }
 
-} // namespace
-
 TEST(MistakeRules, TheLatestAnswerOfEachQuestionDecides)
 {
     struct Case {
@@ -177,8 +175,6 @@ TEST(MasteryStore, MarksAreKeptPerLearnerAndSurviveAFreshRead)
               (core::MasteryMarks{{key("RC-1", "Question 8"), "700"}}));
 }
 
-namespace {
-
 core::Questions question(int number, const char *passage = "nil", const char *picture = "nil")
 {
     core::Questions q;
@@ -217,8 +213,6 @@ QStringList pageTitles(const state::MistakeDrill &drill)
     return pages;
 }
 
-} // namespace
-
 TEST(MistakeDrill, ReadingQuestionsKeepTheirPassageAndListeningQuestionsTheirClip)
 {
     const auto passage = question(31, "Questions 31-34 refer to the memo.", "http://media.test/memo.png");
@@ -250,3 +244,5 @@ TEST(MistakeDrill, ReadingQuestionsKeepTheirPassageAndListeningQuestionsTheirCli
     EXPECT_EQ(right.front().title, QStringLiteral("Question 33"));
     EXPECT_EQ(right.front().testId, QStringLiteral("LC-1"));
 }
+
+} // namespace

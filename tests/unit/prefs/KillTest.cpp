@@ -155,8 +155,6 @@ Stored storedSnapshot(const PreferencesFile::Values &values, Sitting sitting)
 
 class SnapshotKillTest : public ::testing::TestWithParam<Case> {};
 
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(Sittings, SnapshotKillTest,
                          ::testing::Values(Case{Sitting::test, 60}, Case{Sitting::listeningExam, 25},
                                            Case{Sitting::readingExam, 25}),
@@ -236,8 +234,6 @@ TEST_P(SnapshotKillTest, EveryKillLeavesTheLastOrTheNextSnapshotAndTheRestartRes
                 answersBefore);
 }
 
-namespace {
-
 // The last number a reviewer said after `kind` ("opened" or "graded").
 std::optional<int> lastCount(const QByteArray &output, const QByteArray &kind)
 {
@@ -281,8 +277,6 @@ int expectGradesAndRowsAgree(const QString &path, int kill)
     return rows;
 }
 
-} // namespace
-
 TEST(KillTest, EveryKillLeavesEachGradeWithItsLogRowOrNeither)
 {
     constexpr int kReviewerKills = 40;
@@ -319,3 +313,5 @@ TEST(KillTest, EveryKillLeavesEachGradeWithItsLogRowOrNeither)
     std::printf("%d kills, %d of them between a grade and its report; %d grades kept\n", kReviewerKills,
                 killsWhileWriting, rowsBefore);
 }
+
+} // namespace

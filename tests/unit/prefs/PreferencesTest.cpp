@@ -54,8 +54,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(Preferences, UserModelReadsTheThreeKeysAndPrintsAbsentValuesAsNull)
 {
     UserModel empty = run(UserModel::loadFromPreferences());
@@ -202,3 +200,5 @@ TEST_F(Preferences, AnUnreadableFileReadsAsAnEmptyStoreAndIsKeptAsideNotOverwrit
         EXPECT_EQ(log.size(), 1) << c.name;
     }
 }
+
+} // namespace

@@ -39,8 +39,6 @@ QuizTopSectionDataAndQuestionDetailsModel section(int first, int last)
     return QuizTopSectionDataAndQuestionDetailsModel::fromJson(Fixture::readingSection(first, last));
 }
 
-} // namespace
-
 TEST_F(ListeningSections, HundredQuestionsMakeTheExamsTwentyEightSections)
 {
     const std::vector<std::string> expected = {
@@ -124,3 +122,5 @@ TEST_F(ListeningSections, UnreadableFirstQuestionsStopTheOrdering)
         EXPECT_TRUE(SectionOrder::sortByFirstQuestion(alone, error));
     }
 }
+
+} // namespace

@@ -38,8 +38,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(TestFetch, CatalogueIsDecryptedAndOrderedHighestIndexFirst)
 {
     setPreference(core::PrefKeys::userId, "U1234567");
@@ -181,3 +179,5 @@ TEST_F(TestFetch, EmptyDataIsAnEmptyListWithoutLogLines)
     EXPECT_TRUE(wait(services::TestTitle::getTestTitle("Listening")).empty());
     EXPECT_TRUE(log.isEmpty());
 }
+
+} // namespace

@@ -80,8 +80,6 @@ protected:
     inline static QTemporaryDir *folder = nullptr;
 };
 
-} // namespace
-
 TEST_F(DevServerTestContent, FullListeningTestIsFetchedCutAndScored)
 {
     const auto entries = catalogue("Listening");
@@ -145,3 +143,5 @@ TEST_F(DevServerTestContent, RecordingPlaysHeadlessToItsEnd)
     EXPECT_EVENTUALLY_WITHIN(completed.count() == 1, 20000);
     EXPECT_EQ(player->state(), api::AudioPlayer::State::Completed);
 }
+
+} // namespace

@@ -29,8 +29,6 @@ struct FailedRead {
     Reply reply;
 };
 
-} // namespace
-
 // A read that fails after a good one leaves no trace of the good one: the records screen
 // of another test (or after a delete) never shows records it did not just read.
 TEST(RecordAnswerProvider, AFailedReadReplacesTheEarlierRecordsWithNone)
@@ -58,3 +56,5 @@ TEST(RecordAnswerProvider, AFailedReadReplacesTheEarlierRecordsWithNone)
         EXPECT_TRUE(records.answerRecords.isEmpty()) << failure.what;
     }
 }
+
+} // namespace

@@ -28,8 +28,6 @@ protected:
     FakeAudioPlayerFactory audio;
 };
 
-} // namespace
-
 TEST_F(TestAndQuizProviderTest, StartsWithTheInitialValues)
 {
     TestAndQuizProvider provider;
@@ -227,3 +225,5 @@ TEST_F(TestAndQuizProviderTest, ResumedTestSeeksToTheSnapshotsAudioPosition)
         EXPECT_EQ(notified.count(), 1);
     }
 }
+
+} // namespace

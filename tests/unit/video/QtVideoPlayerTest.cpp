@@ -63,8 +63,6 @@ protected:
     QPointer<api::VideoPlayer> player;
 };
 
-} // namespace
-
 TEST_F(QtVideoPlayerTest, DecodesTheLessonAndDrawsItFittedInside)
 {
     QSignalSpy frames(player.data(), &api::VideoPlayer::frameShown);
@@ -125,3 +123,5 @@ TEST_F(QtVideoPlayerTest, AnAddressThatCannotPlayFailsAndStops)
     EXPECT_EVENTUALLY_WITHIN(failures.size() == 2, 20000);
     EXPECT_EQ(player->state(), State::Stopped);
 }
+
+} // namespace

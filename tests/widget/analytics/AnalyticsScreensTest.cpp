@@ -89,8 +89,6 @@ struct Analytics : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(Analytics, ALearnerWithoutRecordsSeesZerosAndNoTrend)
 {
     auto *dashboard = openTab();
@@ -224,3 +222,5 @@ TEST_F(Analytics, TheTrendMarksThePointsOfAFullExamAndNamesThem)
     EXPECT_TRUE(chart->selectedText().endsWith(QStringLiteral(": 175"))) << chart->selectedText().toStdString();
     host->screenshot(QStringLiteral("analytics-trend-exam-marks"));
 }
+
+} // namespace

@@ -1,6 +1,7 @@
 // The review of a fetched test against the real dev server, as a learner goes through it:
 // an answer sheet at both window sizes, the favourite star, the words of the answer, a
 // word's Thai meanings, speaking the word and saving it.
+#include "AppState.h"
 #include "DevServerFixture.h"
 #include "Eventually.h"
 #include "FakeAudioPlayer.h"
@@ -40,10 +41,10 @@
 using namespace quintavel;
 namespace support = quintavel::testing;
 using Sections = std::vector<core::QuizTopSectionDataAndQuestionDetailsModel>;
+using quintavel::testing::testState;
 
 namespace {
 
-state::TestAndQuizProvider &test() { return state::Providers::get<state::TestAndQuizProvider>(); }
 state::VocabMeaningProvider &vocab() { return state::Providers::get<state::VocabMeaningProvider>(); }
 
 std::optional<core::Questions> questionNumbered(const Sections &sections, int number)
@@ -109,7 +110,7 @@ protected:
         services.publish(api::services::kAudioPlayer, &audio);
         services.publish(api::services::kTextToSpeech, &speech);
         services.publish(api::services::kUrlOpener, &browser);
-        auto &t = test();
+        auto &t = testState();
         t.clearUserAnswer();
         t.testPart = core::TestPart::listening;
         t.selectedPart = QStringLiteral("Listening");

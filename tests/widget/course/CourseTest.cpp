@@ -117,8 +117,6 @@ struct Courses : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(Courses, TheTwoLearnEntriesAskForTheirCourses)
 {
     auto *learn = new screens::LearnPage;
@@ -392,3 +390,5 @@ TEST_F(Courses, ClosingTheLessonStopsTheSoundAtOnce)
     EXPECT_TRUE(player.isNull());
     EXPECT_EQ(host->navigator()->depth(), 1);
 }
+
+} // namespace

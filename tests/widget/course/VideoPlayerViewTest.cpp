@@ -44,8 +44,6 @@ struct VideoControls : ::testing::Test {
     void key(Qt::Key k, QWidget *target = nullptr) { QTest::keyClick(target ? target : body(), k); }
 };
 
-} // namespace
-
 TEST_F(VideoControls, ButtonsAndLabelsFollowThePlayer)
 {
     EXPECT_EQ(view->totalLabel()->text(), QStringLiteral("1:35"));
@@ -154,3 +152,5 @@ TEST_F(VideoControls, TimeTexts)
     for (const auto &[ms, text] : cases)
         EXPECT_EQ(ui::VideoPlayerView::timeText(ms), QString::fromLatin1(text)) << ms;
 }
+
+} // namespace

@@ -1,6 +1,7 @@
 // The saved-answers screens against a scripted content server: the part cards and the
 // state they set, the sign-in gate, the groups and questions of a part, and removing a
 // favourite from its answer sheet.
+#include "AppState.h"
 #include "Eventually.h"
 #include "PayloadEncryptor.h"
 #include "ScreenHost.h"
@@ -36,6 +37,7 @@ using namespace quintavel;
 namespace support = quintavel::testing;
 using json = nlohmann::ordered_json;
 using support::ScriptedHttpServer;
+using quintavel::testing::testState;
 
 namespace {
 
@@ -43,8 +45,6 @@ const QByteArray kVerify = "/v2/admin/get-user-custom";
 const QByteArray kGetAll = "/v2/test-and-quiz/user/fav-answer/get-all";
 const QByteArray kSeeAnswer = "/v2/test-and-quiz/user/fav-answer/see-answer/get";
 const QByteArray kDelete = "/v2/test-and-quiz/user/fav-answer/delete";
-
-state::TestAndQuizProvider &test() { return state::Providers::get<state::TestAndQuizProvider>(); }
 
 json group(const std::string &docid, const std::string &name, const std::vector<std::string> &questions)
 {
@@ -116,7 +116,7 @@ struct FavAnswerScreens : ::testing::Test {
         server.setResponder(kGetAll, [this](const auto &) {
             return ScriptedHttpServer::Reply::json(QByteArray::fromStdString(groups.dump()));
         });
-        auto &t = test();
+        auto &t = testState();
         t.actionType = core::ActionType::notSelect;
         t.testPart = core::TestPart::notSelect;
         t.selectedPart.clear();
@@ -145,8 +145,6 @@ struct FavAnswerScreens : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(FavAnswerScreens, EachPartCardSetsTheSectionAndPartItsFavouritesAreListedUnder)
 {
     struct Case {
@@ -167,12 +165,12 @@ TEST_F(FavAnswerScreens, EachPartCardSetsTheSectionAndPartItsFavouritesAreListed
         ASSERT_TRUE(c.quiz ? bool(qobject_cast<screens::FavQuizSelectScreen *>(host->navigator()->top()))
                            : bool(qobject_cast<screens::FavTestRcOrLc *>(host->navigator()->top())))
             << kind.toStdString();
-        EXPECT_EQ(test().actionType, c.quiz ? core::ActionType::normalQuiz : core::ActionType::test);
+        EXPECT_EQ(testState().actionType, c.quiz ? core::ActionType::normalQuiz : core::ActionType::test);
 
         auto *list = openPart(QString::fromUtf8(c.label));
         ASSERT_NE(list, nullptr);
-        EXPECT_EQ(test().testPart, c.section) << c.label;
-        EXPECT_EQ(test().selectedPart, QString::fromUtf8(c.label));
+        EXPECT_EQ(testState().testPart, c.section) << c.label;
+        EXPECT_EQ(testState().selectedPart, QString::fromUtf8(c.label));
         EXPECT_EQ(list->topBar()->title(), QString::fromUtf8(c.label));
         EXPECT_EVENTUALLY(lastRequestTo(server, kGetAll).has_value());
         EXPECT_EQ(*lastRequestTo(server, kGetAll), (json{{"id", "user-123456"}, {"part", c.label}}));
@@ -257,7 +255,7 @@ TEST_F(FavAnswerScreens, RemovingFavouritesFollowsTheOpenGroupUntilItIsGone)
                                                         {"part", "Reading"}, {"testOrQuiz", "Test"}}));
     EXPECT_TRUE(sheet->isFavourite());
     EXPECT_TRUE(sheet->fromFavourites());
-    EXPECT_TRUE(test().currentTest.empty());
+    EXPECT_TRUE(testState().currentTest.empty());
     host->screenshot(QStringLiteral("fav-answer-sheet"));
 
     // The star removes it; the refreshed list puts another group first.
@@ -313,3 +311,5 @@ TEST_F(FavAnswerScreens, AQuizFavouriteIsAskedForAsQuizAndAnEmptyDetailOpensNoth
     EXPECT_EVENTUALLY(host->window()->findChild<screens::ReadingAnswer *>() != nullptr);
     EXPECT_EQ(host->window()->findChild<screens::ListeningAnswer *>(), nullptr);
 }
+
+} // namespace

@@ -1,5 +1,6 @@
 // The QR sign-in panel against a scripted room service and content server, with a
 // test clock for the countdown.
+#include "AppState.h"
 #include "Eventually.h"
 #include "FakeTicker.h"
 #include "LoginWindow.h"
@@ -25,11 +26,6 @@ using services::QR;
 using services::WebSocketService;
 
 namespace {
-
-std::optional<QString> stored(const QString &key)
-{
-    return QCoro::waitFor(core::PreferencesStore::getString(key));
-}
 
 QString roomMessage(const char *action, const QString &roomId)
 {
@@ -67,8 +63,6 @@ protected:
     QWidget *screen = nullptr;
     QPointer<DesktopLogin> panel;
 };
-
-} // namespace
 
 TEST_F(DesktopLoginTest, CodeCountsDownFromSixtyThenOffersANewOne)
 {
@@ -137,14 +131,14 @@ TEST_F(DesktopLoginTest, SignInOnAnEarlierRoomStoresTheUserAndLandsOnHome)
     rooms.sendTo(0, QStringLiteral(R"({"user":"user"})"));
     EXPECT_EVENTUALLY(log.contains(QStringLiteral(R"(Desktop Received from server: {"user":"user"})")));
     EXPECT_FALSE(landedOnHome());
-    EXPECT_FALSE(stored(core::PrefKeys::userId).has_value());
+    EXPECT_FALSE(storedPreference(core::PrefKeys::userId).has_value());
 
     rooms.sendTo(0, QStringLiteral(R"({"user":{"user":"U9000001","userName":"Malee","userImage":"http://img/m.png"}})"));
     EXPECT_EVENTUALLY(landedOnHome());
-    EXPECT_EQ(stored(core::PrefKeys::userId), QStringLiteral("U9000001"));
-    EXPECT_EQ(stored(core::PrefKeys::userName), QStringLiteral("Malee"));
-    EXPECT_EQ(stored(core::PrefKeys::userImage), QStringLiteral("http://img/m.png"));
-    EXPECT_EQ(stored(core::PrefKeys::userSession), QStringLiteral("tok-42"));
+    EXPECT_EQ(storedPreference(core::PrefKeys::userId), QStringLiteral("U9000001"));
+    EXPECT_EQ(storedPreference(core::PrefKeys::userName), QStringLiteral("Malee"));
+    EXPECT_EQ(storedPreference(core::PrefKeys::userImage), QStringLiteral("http://img/m.png"));
+    EXPECT_EQ(storedPreference(core::PrefKeys::userSession), QStringLiteral("tok-42"));
     ASSERT_EQ(http.received().size(), 1);
     EXPECT_EQ(http.received().at(0).path, QByteArray("/v2/login"));
     EXPECT_EVENTUALLY(rooms.received().contains(roomMessage("delete room", first)));
@@ -159,5 +153,7 @@ TEST_F(DesktopLoginTest, FailedSessionRequestLeavesNoUserAndShowsHome)
     EXPECT_EVENTUALLY(landedOnHome());
     EXPECT_TRUE(log.contains(QStringLiteral("fail")));
     for (const QString &key : {core::PrefKeys::userId, core::PrefKeys::userName, core::PrefKeys::userImage})
-        EXPECT_FALSE(stored(key).has_value()) << key.toStdString();
+        EXPECT_FALSE(storedPreference(key).has_value()) << key.toStdString();
 }
+
+} // namespace

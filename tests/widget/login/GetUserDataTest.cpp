@@ -82,8 +82,6 @@ protected:
     LoginWindow window;
 };
 
-} // namespace
-
 TEST_F(GetUserDataTest, ShowsTheProfileViewOnlyForACompleteStoredUser)
 {
     const UserModel complete{QStringLiteral("U1234567"), QStringLiteral("สมชาย ใจดี"),
@@ -187,3 +185,5 @@ TEST_F(GetUserDataTest, ProfileTabShowsTheStoredLearner)
     ASSERT_NE(again, nullptr);
     QTRY_VERIFY(showsText(again, QStringLiteral("Somying")));
 }
+
+} // namespace

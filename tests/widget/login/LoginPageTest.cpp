@@ -44,8 +44,6 @@ QList<QPoint> linkPoints(LoginTerm *term)
     return points;
 }
 
-} // namespace
-
 TEST_F(LoginPageTest, AcceptanceLineStaysFiftyAboveTheBottomAtAnyHeight)
 {
     for (const QSize size : {QSize(1024, 600), QSize(1280, 720), QSize(1600, 1000)}) {
@@ -84,3 +82,5 @@ TEST_F(LoginPageTest, OnlyTheTwoLinksReact)
     QTest::mouseClick(term, Qt::LeftButton, {}, links.last());
     EXPECT_EQ(opener.opened, (QList<QUrl>{QUrl(settings.termsPage), QUrl(settings.privacyPage)}));
 }
+
+} // namespace

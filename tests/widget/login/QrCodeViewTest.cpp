@@ -26,8 +26,6 @@ QString scan(QrCodeView &view, const QTemporaryDir &dir)
     return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
 }
 
-} // namespace
-
 TEST(QrCodeViewTest, ScansBackToTheExactCodeText)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
@@ -65,3 +63,5 @@ TEST(QrCodeViewTest, LevelLBlackModulesQuietZoneTransparentGround)
     for (const QPoint corner : {QPoint(10, 10), QPoint(259, 10), QPoint(10, 259)})
         EXPECT_EQ(image.pixelColor(corner), QColor(Qt::black)) << corner.x() << "," << corner.y();
 }
+
+} // namespace

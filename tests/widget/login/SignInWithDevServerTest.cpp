@@ -1,6 +1,7 @@
 // The whole QR sign-in against the real dev server: the learner opens the sign-in page,
 // a phone scans the code on screen and joins its room, the desktop stores the user,
 // gets a session and lands on Home.
+#include "AppState.h"
 #include "Eventually.h"
 #include "DevServerFixture.h"
 #include "FakeSecretStore.h"
@@ -44,13 +45,6 @@ QString scanCode(screens::QrCodeView *view, const QTemporaryDir &dir)
     return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
 }
 
-std::optional<QString> stored(const QString &key)
-{
-    return QCoro::waitFor(core::PreferencesStore::getString(key));
-}
-
-} // namespace
-
 TEST(SignInWithDevServerTest, PhoneScansTheCodeAndTheLearnerLandsOnHomeSignedIn)
 {
     DevServerProcess server;
@@ -82,9 +76,9 @@ TEST(SignInWithDevServerTest, PhoneScansTheCodeAndTheLearnerLandsOnHomeSignedIn)
                                  && qobject_cast<screens::TabBarPage *>(window.navigator->top()),
                              10000);
 
-    EXPECT_EQ(stored(core::PrefKeys::userId), QStringLiteral("U-e2e-123456"));
-    EXPECT_EQ(stored(core::PrefKeys::userName), QStringLiteral("สมหญิง"));
-    EXPECT_EQ(stored(core::PrefKeys::userImage), QStringLiteral("http://127.0.0.1/p.png"));
+    EXPECT_EQ(storedPreference(core::PrefKeys::userId), QStringLiteral("U-e2e-123456"));
+    EXPECT_EQ(storedPreference(core::PrefKeys::userName), QStringLiteral("สมหญิง"));
+    EXPECT_EQ(storedPreference(core::PrefKeys::userImage), QStringLiteral("http://127.0.0.1/p.png"));
     // The session token sits in the credential store and never in the preferences file.
     const QString token = credentials.values.value(core::PrefKeys::userSession);
     ASSERT_FALSE(token.isEmpty());
@@ -100,3 +94,5 @@ TEST(SignInWithDevServerTest, PhoneScansTheCodeAndTheLearnerLandsOnHomeSignedIn)
     state::Providers::get<state::TestAndQuizProvider>().testPart = core::TestPart::reading;
     EXPECT_EQ(QCoro::waitFor(screens::CheckUserService::getUserId()), QStringLiteral("success"));
 }
+
+} // namespace

@@ -58,8 +58,6 @@ protected:
     LoginWindow window;
 };
 
-} // namespace
-
 TEST_F(UserDialogsTest, GateShowsThePageForAnyStoredUserIdAndTheSignInScreenOtherwise)
 {
     struct Case {
@@ -233,3 +231,5 @@ TEST_F(UserDialogsTest, AnalyticsAndProfileTabsNeedAStoredUserId)
         }
     }
 }
+
+} // namespace

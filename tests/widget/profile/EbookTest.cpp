@@ -53,8 +53,6 @@ struct Ebook : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(Ebook, EachEntryOpensItsArticlePageExactly)
 {
     auto *screen = openFromLearn();
@@ -100,3 +98,5 @@ TEST_F(Ebook, APageTheSystemCannotOpenIsOnlyLogged)
     EXPECT_EQ(log, QStringList{QStringLiteral("Could not launch ") + screens::EbookVcCollectionView::address(4)});
     EXPECT_EQ(host->navigator()->top(), screen);
 }
+
+} // namespace

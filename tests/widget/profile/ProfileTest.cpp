@@ -1,6 +1,7 @@
 // The Profile tab and the options page as a learner uses them: the id dialog and its copy
 // button, every options entry, account deletion and sign-out, with fakes of the browser,
 // the clipboard and the credential store.
+#include "AppState.h"
 #include "Eventually.h"
 #include "FakeClipboard.h"
 #include "FakeSecretStore.h"
@@ -38,12 +39,11 @@ using namespace quintavel;
 namespace support = quintavel::testing;
 namespace PrefKeys = core::PrefKeys;
 using core::PreferencesStore;
+using quintavel::testing::storedPreference;
 
 namespace {
 
 const QString kUserId = QStringLiteral("Uf3b2c8d1e9a7");
-
-std::optional<QString> stored(const QString &key) { return QCoro::waitFor(PreferencesStore::getString(key)); }
 
 struct Profile : ::testing::Test {
     support::FakeUrlOpener browser;
@@ -137,8 +137,6 @@ struct Profile : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(Profile, TheIdDialogCopiesExactlyTheStoredIdAndCloses)
 {
     auto *card = openProfile();
@@ -228,7 +226,7 @@ TEST_F(Profile, OptionsEntriesRunTheirActionsInOrder)
         // Nothing else moves: the options page stays, no dialog, the learner stays signed in.
         EXPECT_EQ(host->navigator()->top(), page);
         EXPECT_TRUE(ui::ModalOverlay::openOverlays(host->window()).isEmpty());
-        EXPECT_EQ(stored(PrefKeys::userId), kUserId);
+        EXPECT_EQ(storedPreference(PrefKeys::userId), kUserId);
     }
 
     // Its close button returns to the Profile tab.
@@ -264,8 +262,8 @@ TEST_F(Profile, CancellingAccountDeletionKeepsTheLearnerSignedIn)
         }
         QCoreApplication::processEvents();
         EXPECT_EQ(host->navigator()->top(), page);
-        EXPECT_EQ(stored(PrefKeys::userId), kUserId);
-        EXPECT_EQ(stored(PrefKeys::userSession), QStringLiteral("session-token"));
+        EXPECT_EQ(storedPreference(PrefKeys::userId), kUserId);
+        EXPECT_EQ(storedPreference(PrefKeys::userSession), QStringLiteral("session-token"));
     }
 }
 
@@ -289,9 +287,9 @@ TEST_P(SignOut, ClearsTheUserAndReturnsToHome)
         }
         EXPECT_EVENTUALLY(signedOutOnHome());
         for (const auto &key : {PrefKeys::userId, PrefKeys::userName, PrefKeys::userImage, PrefKeys::userSession})
-            EXPECT_EQ(stored(key), std::nullopt) << key.toStdString();
-        EXPECT_EQ(stored(PrefKeys::testId), QStringLiteral("ReadingTest01"));
-        EXPECT_EQ(stored(PrefKeys::testCache), QStringLiteral("{\"testTitle\":\"Reading 1\"}"));
+            EXPECT_EQ(storedPreference(key), std::nullopt) << key.toStdString();
+        EXPECT_EQ(storedPreference(PrefKeys::testId), QStringLiteral("ReadingTest01"));
+        EXPECT_EQ(storedPreference(PrefKeys::testCache), QStringLiteral("{\"testTitle\":\"Reading 1\"}"));
         EXPECT_TRUE(browser.opened.isEmpty());
 
         auto *fresh = qobject_cast<screens::TabBarPage *>(host->navigator()->top());
@@ -306,3 +304,5 @@ TEST_P(SignOut, ClearsTheUserAndReturnsToHome)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profile, SignOut, ::testing::Values("Logout", "ลบบัญชี"));
+
+} // namespace

@@ -47,8 +47,6 @@ protected:
     std::unique_ptr<QWidget> page;
 };
 
-} // namespace
-
 TEST_F(QuestionPresentationTest, NilShowsNothing)
 {
     EXPECT_TRUE(isNothing(QuestionPresentation::showText("nil", page.get(), true)));
@@ -155,3 +153,5 @@ TEST_F(QuestionPresentationTest, PagingBackDoesNotDownloadAPictureTwice)
     QTest::qWait(50);
     EXPECT_EQ(server.received().size(), 1);
 }
+
+} // namespace

@@ -1,5 +1,6 @@
 // The cards of the quiz screens from records as the server may send them: what each card
 // reads, and what its dialog does for a quiz the server no longer offers.
+#include "AppState.h"
 #include "Eventually.h"
 #include "ScreenHost.h"
 
@@ -18,10 +19,9 @@
 
 using namespace quintavel;
 namespace support = quintavel::testing;
+using quintavel::testing::testState;
 
 namespace {
-
-state::TestAndQuizProvider &test() { return state::Providers::get<state::TestAndQuizProvider>(); }
 
 core::FinishQuizModel record(const std::string &json)
 {
@@ -101,8 +101,8 @@ TEST(QuizCards, RecordedAnswersOfAQuizNoLongerOfferedOnlyCloseTheDialog)
     core::TitlePageDataModel offered;
     offered.quizNumber = 1;
     offered.quizContestID = QStringLiteral("RCPart5Quiz01");
-    test().quizTitles = {offered};
-    test().finishedQuizzes = {record(R"({"id": "RCPart5Quiz09", "data": {"timestamp": []}})")};
+    testState().quizTitles = {offered};
+    testState().finishedQuizzes = {record(R"({"id": "RCPart5Quiz09", "data": {"timestamp": []}})")};
     auto *screen = host.push(new screens::FinishQuizScreen);
     auto *grid = screen->findChild<screens::FinishQuizTitleCollectionView *>();
     ASSERT_EQ(grid->cards().size(), 1);

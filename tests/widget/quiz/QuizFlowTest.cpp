@@ -1,5 +1,6 @@
 // A learner in the quiz area against the real dev server: a part, a quiz taken and
 // submitted, the list without it, its finished card, its recorded answers, its deletion.
+#include "AppState.h"
 #include "DevServerFixture.h"
 #include "Eventually.h"
 #include "FakeAudioPlayer.h"
@@ -35,10 +36,9 @@
 
 using namespace quintavel;
 namespace support = quintavel::testing;
+using quintavel::testing::testState;
 
 namespace {
-
-state::TestAndQuizProvider &test() { return state::Providers::get<state::TestAndQuizProvider>(); }
 
 QStringList cardTitles(const screens::QuizCardGrid *grid)
 {
@@ -117,7 +117,7 @@ protected:
     screens::QuizTitleList *openPart(const QString &label)
     {
         auto *chooser = static_cast<screens::QuizSelectPartScreen *>(host->push(new screens::QuizSelectPartScreen));
-        EXPECT_EQ(test().actionType, core::ActionType::normalQuiz);
+        EXPECT_EQ(testState().actionType, core::ActionType::normalQuiz);
         auto cards = chooser->findChildren<ui::EntryCard *>();
         QStringList labels;
         for (auto *card : cards)
@@ -171,7 +171,7 @@ protected:
         ASSERT_GE(lists.size(), 2);
         QTest::mouseClick(lists[0]->box(0), Qt::LeftButton);
         QTest::mouseClick(lists[1]->box(3), Qt::LeftButton);
-        ASSERT_EQ(test().userAnswers.size(), 2u);
+        ASSERT_EQ(testState().userAnswers.size(), 2u);
     }
 
     void submitAndClose(screens::QuizSectionPage *page)
@@ -211,9 +211,9 @@ TEST_F(QuizFlow, AReadingQuizIsTakenLeavesTheListIsReviewedAndDeleted)
 {
     auto *list = openPart(QStringLiteral("Part 5"));
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(test().selectedPart, QStringLiteral("Part 5"));
-    EXPECT_EQ(test().quizPart, QStringLiteral("Part 5"));
-    EXPECT_EQ(test().testPart, core::TestPart::reading);
+    EXPECT_EQ(testState().selectedPart, QStringLiteral("Part 5"));
+    EXPECT_EQ(testState().quizPart, QStringLiteral("Part 5"));
+    EXPECT_EQ(testState().testPart, core::TestPart::reading);
     EXPECT_EQ(cardTitles(waitForGrid(list)), (QStringList{"Quiz 1", "Quiz 2", "Quiz 3"}));
     EXPECT_EQ(waitForGrid(list)->columnCount(), 3);
     host->screenshot(QStringLiteral("quiz-grid-reading"));
@@ -221,7 +221,7 @@ TEST_F(QuizFlow, AReadingQuizIsTakenLeavesTheListIsReviewedAndDeleted)
     // Taking Quiz 1: the Reading bar with 40 seconds for each of its questions.
     auto *page = openQuiz(list, 0, QStringLiteral("ทำควิซ"));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(test().testStatus, core::TestStatus::newTest);
+    EXPECT_EQ(testState().testStatus, core::TestStatus::newTest);
     EXPECT_EQ(storedTestId(), QStringLiteral("RCPart5Quiz01"));
     auto *bar = page->findChild<screens::ReadingTopBar *>();
     ASSERT_NE(bar, nullptr);
@@ -230,8 +230,8 @@ TEST_F(QuizFlow, AReadingQuizIsTakenLeavesTheListIsReviewedAndDeleted)
     EXPECT_EQ(bar->countdownSeconds(), 40 * questions);
     EXPECT_EQ(page->findChild<screens::ListeningTopBar *>(), nullptr);
     answerTwo(page);
-    const core::Json answers = test().userAnswers;
-    const int right = test().calculateTotalCorrect(test().userScores).value_or(-1);
+    const core::Json answers = testState().userAnswers;
+    const int right = testState().calculateTotalCorrect(testState().userScores).value_or(-1);
     host->screenshot(QStringLiteral("quiz-page-reading"));
     submitAndClose(page);
 
@@ -263,8 +263,8 @@ TEST_F(QuizFlow, AReadingQuizIsTakenLeavesTheListIsReviewedAndDeleted)
     auto *review = waitForTop<screens::QuizSectionPage>();
     ASSERT_NE(review, nullptr);
     EXPECT_EQ(host->navigator()->screens().size(), 4); // home, chooser, list, page: the finished screen closed
-    EXPECT_EQ(test().testStatus, core::TestStatus::onlySeeAnswer);
-    EXPECT_EQ(test().userAnswers, answers);
+    EXPECT_EQ(testState().testStatus, core::TestStatus::onlySeeAnswer);
+    EXPECT_EQ(testState().userAnswers, answers);
     ASSERT_TRUE(QTest::qWaitFor([&] { return review->findChild<screens::TestPageView *>() != nullptr; }, 10000));
     QTest::mouseClick(review->findChild<QToolButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
     ASSERT_EQ(waitForTop<screens::QuizTitleList>(), list);
@@ -308,7 +308,7 @@ TEST_F(QuizFlow, TheFinishedQuizzesFollowTheListsRead)
     const QString finishedPath = QStringLiteral("/v2/test-and-quiz/user/answer-and-score/get-all");
     auto *loader = list->findChild<ui::FutureView *>(QStringLiteral("quizTitleLoader"));
     const auto pressFlagWhileReading = [&]() -> screens::FinishQuizScreen * {
-        test().notifyListeners(); // the list reads the part again
+        testState().notifyListeners(); // the list reads the part again
         EXPECT_TRUE(QTest::qWaitFor([&] { return loader->state() == ui::FutureView::State::Waiting; }, 5000));
         QTest::mouseClick(list->findChild<QToolButton *>(QStringLiteral("finishedQuizzes")), Qt::LeftButton);
         return waitForTop<screens::FinishQuizScreen>();
@@ -337,7 +337,7 @@ TEST_F(QuizFlow, AListeningQuizPlaysItsRecordingAndIsSavedUnderItsPart)
 {
     auto *list = openPart(QStringLiteral("Part 4"));
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(test().testPart, core::TestPart::listening);
+    EXPECT_EQ(testState().testPart, core::TestPart::listening);
     auto *page = openQuiz(list, 1, QStringLiteral("ทำควิซ"));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(storedTestId(), QStringLiteral("LCPart4Quiz02"));
@@ -366,8 +366,8 @@ TEST_F(QuizFlow, SeeingTheAnswersSavesNothing)
     ASSERT_NE(list, nullptr);
     auto *page = openQuiz(list, 2, QStringLiteral("ดูเฉลย"));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(test().testStatus, core::TestStatus::onlySeeAnswer);
-    EXPECT_TRUE(test().userAnswers.empty());
+    EXPECT_EQ(testState().testStatus, core::TestStatus::onlySeeAnswer);
+    EXPECT_TRUE(testState().userAnswers.empty());
     EXPECT_TRUE(page->findChild<QPushButton *>(QStringLiteral("submitButton"))->isHidden());
     QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
     ASSERT_EQ(waitForTop<screens::QuizTitleList>(), list);
@@ -400,7 +400,7 @@ TEST_F(QuizFlow, WithoutASessionThePartAsksToSignInAndDoesNotOpen)
     QTest::mouseClick(chooser->findChildren<ui::EntryCard *>().value(2), Qt::LeftButton);
     auto *dialog = waitForDialog(QStringLiteral("loginDialog"));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(test().selectedPart, QStringLiteral("Part 3"));
+    EXPECT_EQ(testState().selectedPart, QStringLiteral("Part 3"));
     press(dialog, QStringLiteral("ปิด"));
     EXPECT_EQ(host->navigator()->top(), chooser);
 }

@@ -1,6 +1,7 @@
 // The grids of a test taken section by section, against the real dev server: the
 // sections not yet taken, the finished ones with their scores, the choice a card opens,
 // taking a section until it leaves the grid, and deleting a section's record.
+#include "AppState.h"
 #include "DialogActions.h"
 #include "DevServerFixture.h"
 #include "Eventually.h"
@@ -40,10 +41,9 @@ using namespace quintavel;
 namespace support = quintavel::testing;
 using support::pressInDialog;
 using core::Json;
+using quintavel::testing::testState;
 
 namespace {
-
-state::TestAndQuizProvider &test() { return state::Providers::get<state::TestAndQuizProvider>(); }
 
 // The actions of the dialog on top, left to right.
 QStringList dialogActions(QWidget *window)
@@ -120,7 +120,7 @@ protected:
         const QString user = QStringLiteral("learner-") + QString::fromLatin1(
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userId, user));
-        test().actionType = core::ActionType::quizFromTest; // as the start dialog's split action sets it
+        testState().actionType = core::ActionType::quizFromTest; // as the start dialog's split action sets it
     }
 
     void TearDown() override
@@ -133,8 +133,8 @@ protected:
     screens::QuizFromTestScreen *openGrid(support::ScreenHost &host, const core::ActualTestTitleDataModel &entry,
                                           core::TestPart part)
     {
-        test().testPart = part;
-        test().currentTest = {entry};
+        testState().testPart = part;
+        testState().currentTest = {entry};
         auto *detail = new QWidget;
         detail->setObjectName(QStringLiteral("detail"));
         host.push(detail);
@@ -204,7 +204,7 @@ TEST_F(QuizFromTest, FinishedSectionsMoveToTheFlagWithTheirScoresAndTheirRecords
     pressInDialog(host.window(), "ดูเฉลย");
     auto *section = qobject_cast<screens::QuizFromTestSection *>(host.navigator()->top());
     ASSERT_NE(section, nullptr);
-    EXPECT_EQ(test().testStatus, core::TestStatus::onlySeeAnswer);
+    EXPECT_EQ(testState().testStatus, core::TestStatus::onlySeeAnswer);
     auto *pages = section->findChild<screens::TestPageView *>();
     ASSERT_NE(pages, nullptr);
     EXPECT_EQ(pages->pageCount(), 1);
@@ -251,15 +251,15 @@ TEST_F(QuizFromTest, ATakenSectionIsSavedUnderItsKeyAndLeavesTheGrid)
     pressInDialog(host.window(), "ทำควิซ");
     auto *section = qobject_cast<screens::QuizFromTestSection *>(host.navigator()->top());
     ASSERT_NE(section, nullptr);
-    EXPECT_EQ(test().quizTitle, key);
-    EXPECT_EQ(test().testStatus, core::TestStatus::newTest);
+    EXPECT_EQ(testState().quizTitle, key);
+    EXPECT_EQ(testState().testStatus, core::TestStatus::newTest);
     auto *bar = qobject_cast<screens::ReadingTopBar *>(section->topBar());
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->countdownSeconds(), 40 * questions);
 
     EXPECT_EVENTUALLY_WITHIN(!section->findChildren<screens::ChoiceListView *>().isEmpty(), 10000);
     QTest::mouseClick(section->findChildren<screens::ChoiceListView *>().first()->box(0), Qt::LeftButton);
-    const Json answers = test().userAnswers;
+    const Json answers = testState().userAnswers;
     ASSERT_EQ(answers.size(), 1u);
     host.screenshot(QStringLiteral("quiz-from-test-section-reading"));
     QTest::mouseClick(section->findChild<QPushButton *>(QStringLiteral("submitButton")), Qt::LeftButton);

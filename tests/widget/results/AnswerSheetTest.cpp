@@ -1,5 +1,6 @@
 // The answer sheets as the review opens them in a bottom sheet: their body, the favourite
 // star against a scripted server, the vocabulary of the answer and the clip player.
+#include "AppState.h"
 #include "Eventually.h"
 #include "FakeAudioPlayer.h"
 #include "ScreenHost.h"
@@ -32,10 +33,9 @@ using namespace quintavel;
 namespace support = quintavel::testing;
 using json = nlohmann::ordered_json;
 using support::ScriptedHttpServer;
+using quintavel::testing::testState;
 
 namespace {
-
-state::TestAndQuizProvider &test() { return state::Providers::get<state::TestAndQuizProvider>(); }
 
 core::Questions listeningQuestion()
 {
@@ -76,7 +76,7 @@ struct AnswerSheets : ::testing::Test {
         support::TestSettings::install(server.address(), server.address());
         support::TestEnvironment::services().publish(api::services::kAudioPlayer, &audio);
         QCoro::waitFor(core::PreferencesStore::setString(core::PrefKeys::userId, QStringLiteral("user-123456")));
-        auto &t = test();
+        auto &t = testState();
         t.clearUserAnswer();
         t.selectedPart = QStringLiteral("Listening");
         t.actionType = core::ActionType::test;
@@ -120,7 +120,7 @@ TEST_F(AnswerSheets, ListeningBodyShowsTheAnswerAndExplanation)
     EXPECT_EQ(choices->count(), 3) << "a question that only says to mark the sheet has three choices";
     // A tap on a choice inside an answer sheet changes nothing.
     choices->choose(0);
-    EXPECT_TRUE(test().userAnswers.empty());
+    EXPECT_TRUE(testState().userAnswers.empty());
     host->screenshot(QStringLiteral("answer-sheet-listening"));
 
     auto *reading = new screens::ReadingAnswer(readingQuestion(), true, false);
@@ -176,8 +176,8 @@ TEST_F(AnswerSheets, AFailingFavouriteSaveKeepsTheStarGreyAndASecondPressAsksAga
 
 TEST_F(AnswerSheets, AQuizFavouriteIsNamedByTheQuestionAndReadingLogsWhatItSaves)
 {
-    test().actionType = core::ActionType::normalQuiz;
-    test().selectedPart = QStringLiteral("Part 5");
+    testState().actionType = core::ActionType::normalQuiz;
+    testState().selectedPart = QStringLiteral("Part 5");
     server.setReply("/v2/test-and-quiz/user/fav-answer/save", ScriptedHttpServer::Reply::json("\"success\""));
     QStringList log;
     core::DebugLog::Listen listen([&](const QString &line) { log << line; });
@@ -192,7 +192,7 @@ TEST_F(AnswerSheets, AQuizFavouriteIsNamedByTheQuestionAndReadingLogsWhatItSaves
 
 TEST_F(AnswerSheets, FromFavouritesTheStarRemovesRefreshesAndThenCloses)
 {
-    test().selectedPart = QStringLiteral("Reading");
+    testState().selectedPart = QStringLiteral("Reading");
     state::Providers::get<state::FavAnswerProvider>().selectedDocId = QStringLiteral("RC-Test-02");
     server.setReply("/v2/test-and-quiz/user/fav-answer/delete", ScriptedHttpServer::Reply::json("\"success\""));
     server.setReply("/v2/test-and-quiz/user/fav-answer/get-all", ScriptedHttpServer::Reply::json("[]"));
@@ -215,8 +215,8 @@ TEST_F(AnswerSheets, FromFavouritesTheStarRemovesRefreshesAndThenCloses)
 
 TEST_F(AnswerSheets, ClipPlayerPlaysPausesRestartsAndStopsWithItsSheet)
 {
-    test().audioStarted = true;
-    test().isPlaying = true;
+    testState().audioStarted = true;
+    testState().isPlaying = true;
     auto *answer = open(new screens::ListeningAnswer(listeningQuestion(), false, false));
     auto *player = answer->player();
     auto *clip = audio.last();
@@ -225,12 +225,12 @@ TEST_F(AnswerSheets, ClipPlayerPlaysPausesRestartsAndStopsWithItsSheet)
     EXPECT_EQ(player->playButton()->accessibleName(), QStringLiteral("play"));
 
     bool recordingShownPaused = false;
-    auto shown = QObject::connect(&test(), &state::TestAndQuizProvider::changed,
-                                  [&] { recordingShownPaused = !test().isPlaying; });
+    auto shown = QObject::connect(&testState(), &state::TestAndQuizProvider::changed,
+                                  [&] { recordingShownPaused = !testState().isPlaying; });
     QTest::mouseClick(player->playButton(), Qt::LeftButton);
     QObject::disconnect(shown);
     EXPECT_EQ(clip->calls, (QStringList{"play http://media.example/q3.mp3"}));
-    EXPECT_FALSE(test().isPlaying) << "the recording gives way to the clip";
+    EXPECT_FALSE(testState().isPlaying) << "the recording gives way to the clip";
     EXPECT_TRUE(recordingShownPaused) << "the page must hear that the recording paused";
     clip->sendState(api::AudioPlayer::State::Playing);
     clip->sendDuration(9500);
@@ -256,13 +256,13 @@ TEST_F(AnswerSheets, ClipPlayerPlaysPausesRestartsAndStopsWithItsSheet)
     // Cancel while the recording has been started: the recording is marked paused first,
     // and the clip still playing stops with the sheet.
     clip->sendState(api::AudioPlayer::State::Playing);
-    test().isPlaying = true;
+    testState().isPlaying = true;
     // Kept alive past its sheet, so the test can read what the clip was told last.
     std::unique_ptr<support::FakeAudioPlayer> kept(clip);
     clip->setParent(nullptr);
     QPointer<QWidget> watchedPlayer(player);
     QTest::mouseClick(answer->findChild<QAbstractButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
-    EXPECT_FALSE(test().isPlaying);
+    EXPECT_FALSE(testState().isPlaying);
     EXPECT_EVENTUALLY(ui::ModalOverlay::openOverlays(host->window()).isEmpty());
     EXPECT_EVENTUALLY(watchedPlayer.isNull());
     EXPECT_EQ(clip->calls.last(), QStringLiteral("stop"));

@@ -1,5 +1,6 @@
 // The results after a submit and the per-part cards, read from the test state the way
 // the learner sees them.
+#include "AppState.h"
 #include "Eventually.h"
 #include "ScreenHost.h"
 #include "screens/test_section/results/ResultDetailCell.h"
@@ -18,10 +19,9 @@
 using namespace quintavel;
 namespace support = quintavel::testing;
 using json = nlohmann::ordered_json;
+using quintavel::testing::testState;
 
 namespace {
-
-state::TestAndQuizProvider &test() { return state::Providers::get<state::TestAndQuizProvider>(); }
 
 json scoreList(std::initializer_list<std::pair<int, int>> entries)
 {
@@ -56,7 +56,7 @@ QPushButton *button(const QWidget *root, const QString &text)
 struct ScoreScreens : ::testing::Test {
     void SetUp() override
     {
-        auto &t = test();
+        auto &t = testState();
         t.clearUserAnswer();
         t.testPart = core::TestPart::listening;
         t.actionType = core::ActionType::test;
@@ -95,7 +95,7 @@ TEST_F(ScoreScreens, ScoresOfAListeningTestShowPerPartWithAccuracyAndAnimatedRin
     json scores = scoreList({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 0}, {31, 1}});
     for (int n = 32; n <= 70; ++n)
         scores.push_back({{"title", "Question " + std::to_string(n)}, {"score", 1}});
-    test().userScores = scores;
+    testState().userScores = scores;
 
     support::ScreenHost host;
     auto *results = host.push(new screens::ScoreAfterTest);
@@ -133,10 +133,10 @@ TEST_F(ScoreScreens, ReadingTimeLineSaysHowTheClockWasUsed)
         {core::TestPart::listening, core::UserOnTimeReading::yes, "", QColor()},
     };
     for (const auto &c : cases) {
-        test().testPart = c.part;
-        test().userOnTimeReading = c.onTime;
-        test().timeUse = QStringLiteral("00:20:05");
-        test().expectedTime = QStringLiteral("01:15:00");
+        testState().testPart = c.part;
+        testState().userOnTimeReading = c.onTime;
+        testState().timeUse = QStringLiteral("00:20:05");
+        testState().expectedTime = QStringLiteral("01:15:00");
         screens::ScoreAfterTest results;
         auto *line = results.timeLine();
         EXPECT_EQ(line->isVisibleTo(&results), !c.text.isEmpty()) << c.text.toStdString();
@@ -147,8 +147,8 @@ TEST_F(ScoreScreens, ReadingTimeLineSaysHowTheClockWasUsed)
         EXPECT_EQ(line->palette().color(QPalette::WindowText), c.color) << c.text.toStdString();
     }
     // An empty Reading attempt is converted with the Reading table.
-    test().testPart = core::TestPart::reading;
-    test().userScores = scoreList({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1},
+    testState().testPart = core::TestPart::reading;
+    testState().userScores = scoreList({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1},
                                    {11, 1}, {12, 1}, {13, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 1},
                                    {20, 1}, {21, 1}, {22, 1}});
     support::ScreenHost host;
@@ -166,7 +166,7 @@ TEST_F(ScoreScreens, PartScoresAreOfferedAfterAFullTestOnly)
                                                        {core::ActionType::normalQuiz, false},
                                                        {core::ActionType::quizFromTest, false}};
     for (auto [action, offered] : cases) {
-        test().actionType = action;
+        testState().actionType = action;
         screens::ScoreAfterTest results;
         EXPECT_EQ(button(&results, QStringLiteral("ดูคะแนนแต่ละพาร์ท")) != nullptr, offered);
         EXPECT_NE(button(&results, QStringLiteral("ดูเฉลยคำตอบ")), nullptr);
@@ -177,15 +177,15 @@ TEST_F(ScoreScreens, ShowAnswersTurnsToTheFirstPageAtOnceAndCloses)
 {
     support::ScreenHost host;
     auto *testPage = host.push(new QWidget);
-    test().pageController.moveTo(7);
+    testState().pageController.moveTo(7);
     QList<std::pair<int, bool>> moves;
-    auto connection = QObject::connect(&test().pageController, &state::PageCursor::pageChanged,
+    auto connection = QObject::connect(&testState().pageController, &state::PageCursor::pageChanged,
                                        [&](int page, bool animate) { moves.append({page, animate}); });
     auto *results = host.push(new screens::ScoreAfterTest);
     QTest::mouseClick(button(results, QStringLiteral("ดูเฉลยคำตอบ")), Qt::LeftButton);
     QObject::disconnect(connection);
     EXPECT_EQ(moves, (QList<std::pair<int, bool>>{{0, false}}));
-    EXPECT_EQ(test().pageController.page(), 0);
+    EXPECT_EQ(testState().pageController.page(), 0);
     EXPECT_EQ(host.navigator()->top(), testPage);
 }
 
@@ -197,20 +197,20 @@ TEST_F(ScoreScreens, PerPartScoresFollowTheScoresLoadedWhenOpened)
     QStringList shown;
     for (const json &record : {recordA, recordB, recordA}) {
         // As the answer-record screen does: a copy of the record's scores, then the screen.
-        test().clearUserAnswer();
-        test().userScores = record;
+        testState().clearUserAnswer();
+        testState().userScores = record;
         auto *perPart = host.push(new screens::ScoreEachPart);
         shown << cellTexts(perPart, "partCount").join(' ');
         // Later changes to the scores do not reach a screen already built.
-        test().userScores = json::array();
+        testState().userScores = json::array();
         host.navigator()->pop();
         QCoreApplication::processEvents();
         EXPECT_EQ(recordA, scoreList({{1, 1}, {2, 1}, {40, 1}}));
     }
     EXPECT_EQ(shown, (QStringList{"2/6 0/25 1/39 0/30", "0/6 1/25 0/39 3/30", "2/6 0/25 1/39 0/30"}));
 
-    test().testPart = core::TestPart::reading;
-    test().userScores = scoreList({{30, 1}, {31, 1}, {46, 1}, {47, 1}});
+    testState().testPart = core::TestPart::reading;
+    testState().userScores = scoreList({{30, 1}, {31, 1}, {46, 1}, {47, 1}});
     auto *reading = host.push(new screens::ScoreEachPart);
     EXPECT_EQ(cellTexts(reading, "partCount"), (QStringList{"1/30", "2/16", "1/54"}));
     host.screenshot(QStringLiteral("results-per-part-reading"));

@@ -38,8 +38,6 @@ KeyAction action(const QString &id, Qt::Key key, QList<ScreenKind> screens, cons
     return KeyAction{id, id, id, {QKeySequence(key)}, std::move(screens), control};
 }
 
-} // namespace
-
 TEST(KeyActions, TableIsWellFormedAndGivesNoKeyTwoMeaningsOnOneScreen)
 {
     QSet<QString> ids;
@@ -111,16 +109,14 @@ TEST(KeyActions, KeysMatchAsTyped)
     }
 }
 
-namespace {
-
 // A window with a screen offering the test page's arrows, and a text field.
-struct Window {
+struct ShortcutWindow {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QWidget *screen = new QWidget;
     QLineEdit *field = new QLineEdit;
     int pagesTurned = 0;
 
-    Window()
+    ShortcutWindow()
     {
         window->resize(800, 600);
         auto *layout = new QVBoxLayout(window.get());
@@ -144,11 +140,9 @@ struct Window {
     }
 };
 
-} // namespace
-
 TEST(ShortcutsSheet, F1ListsTheLiveActionsAndEscapeCloses)
 {
-    Window w;
+    ShortcutWindow w;
     QTest::keyClick(w.screen, Qt::Key_F1);
     ASSERT_NE(ShortcutsSheet::openIn(w.window.get()), nullptr);
     const QStringList rows = w.rows();
@@ -178,7 +172,7 @@ TEST(ShortcutsSheet, F1ListsTheLiveActionsAndEscapeCloses)
 
 TEST(ShortcutsSheet, QuestionMarkOpensItOutsideTextFieldsOnly)
 {
-    Window w;
+    ShortcutWindow w;
     w.field->setFocus();
     QTest::keyClick(w.field, Qt::Key_Question, Qt::ShiftModifier);
     EXPECT_EQ(ShortcutsSheet::openIn(w.window.get()), nullptr);
@@ -195,7 +189,7 @@ TEST(ShortcutsSheet, QuestionMarkOpensItOutsideTextFieldsOnly)
 
 TEST(ShortcutsSheet, TheWholeTableHasEveryActionNamedForAssistiveTools)
 {
-    Window w;
+    ShortcutWindow w;
     auto *sheet = ShortcutsSheet::openAll(w.window.get());
     const QStringList rows = w.rows();
     EXPECT_EQ(rows.size(), KeyActions::all().size());
@@ -209,3 +203,5 @@ TEST(ShortcutsSheet, TheWholeTableHasEveryActionNamedForAssistiveTools)
         }
     }
 }
+
+} // namespace

@@ -99,8 +99,6 @@ struct IconCase {
     bool logged;
 };
 
-} // namespace
-
 class StartUpTaskbar : public ::testing::TestWithParam<IconCase> {};
 
 TEST_P(StartUpTaskbar, OffersTheThumbnailButtonOnlyWhenTheIconFileExists)
@@ -180,8 +178,6 @@ TEST(StartUp, HoldersAreSingleInstancesAcrossScreensAndGoWithTheRoot)
     EXPECT_TRUE(holder.isNull());
 }
 
-namespace {
-
 // A root in a shown window of the given size.
 struct App {
     Host host;
@@ -210,8 +206,6 @@ QStringList cardTitles(QWidget *page)
         titles << card->text();
     return titles;
 }
-
-} // namespace
 
 // Content first: from the window, Tab meets the entry cards, then the tabs, then the
 // cards again; Shift+Tab walks the same ring backwards.
@@ -394,3 +388,5 @@ TEST(MenuPages, ScreenshotsAtTheTwoWindowSizes)
         }
     }
 }
+
+} // namespace

@@ -37,7 +37,6 @@ const RoleCase kRoles[] = {
     {TextRole::LabelMedium, "LabelMedium", 700, 18, false},
     {TextRole::LabelSmall, "LabelSmall", 400, 18, false},
 };
-} // namespace
 
 class TextRoles : public ::testing::TestWithParam<RoleCase> {};
 
@@ -79,3 +78,5 @@ TEST(Theme, LaunchLookIsTheAppsBackground)
     const QJsonObject launch = QJsonDocument::fromJson(file.readAll()).object();
     EXPECT_EQ(QColor::fromString(launch.value(QStringLiteral("background")).toString()), quintavel::ui::Colors::background);
 }
+
+} // namespace

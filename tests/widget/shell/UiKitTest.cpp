@@ -61,8 +61,6 @@ QPushButton *buttonWithText(QWidget *root, const QString &text)
     return nullptr;
 }
 
-} // namespace
-
 TEST(Navigator, PushPopAndReplaceShowOnlyTheTopScreenAndNeverPopHome)
 {
     Window w;
@@ -365,7 +363,6 @@ TEST(MessageBar, StaysWhileScreensChangeAndLeavesAfterFourSeconds)
     EXPECT_EVENTUALLY_WITHIN(MessageBar::current(w.window.get()) == nullptr, 6000);
 }
 
-namespace {
 QCoro::Task<QString> later(int ms, QString value, bool fail = false)
 {
     QTimer timer;
@@ -375,7 +372,6 @@ QCoro::Task<QString> later(int ms, QString value, bool fail = false)
         throw std::runtime_error(value.toStdString());
     co_return value;
 }
-} // namespace
 
 TEST(FutureView, ShowsSpinnerThenContent)
 {
@@ -493,3 +489,5 @@ TEST(NetworkImage, KeepsThePictureOnlyAtTheSizeItIsShown)
         EXPECT_EQ(picture.shownPicture().size(), QSize(400, 200));
     }
 }
+
+} // namespace

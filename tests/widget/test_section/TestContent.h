@@ -4,6 +4,7 @@
 // with a navigator to put screens in.
 
 #include <QTest>
+#include "AppState.h"
 #include "core/PreferencesStore.h"
 #include "core/models/QuizTopSectionDataAndQuestionDetailsModel.h"
 #include "state/Providers.h"
@@ -60,11 +61,6 @@ inline std::vector<core::QuizTopSectionDataAndQuestionDetailsModel> makeSections
         sections.push_back(std::move(section));
     }
     return sections;
-}
-
-inline state::TestAndQuizProvider &testState()
-{
-    return state::Providers::get<state::TestAndQuizProvider>();
 }
 
 // A window of the given size holding a navigator with an empty home screen, fresh

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,13 @@ using support::ScriptedHttpServer;
 
 inline state::VocabMeaningProvider &vocab() { return state::Providers::get<state::VocabMeaningProvider>(); }
 inline state::VocabQuizProvider &quiz() { return state::Providers::get<state::VocabQuizProvider>(); }
+
+// The words in order: the screens keep the server's order, the checks do not care.
+inline QStringList sorted(QStringList words)
+{
+    std::sort(words.begin(), words.end());
+    return words;
+}
 
 inline const QByteArray kMeaningPath = "/api/app/get-meaning";
 inline const QByteArray kSavedWordsPath = "/api/app/saveword/get-saveword";

@@ -21,12 +21,6 @@
 namespace vocab_test {
 namespace {
 
-QStringList sorted(QStringList words)
-{
-    std::sort(words.begin(), words.end());
-    return words;
-}
-
 QStringList manyWords(int count)
 {
     QStringList words;

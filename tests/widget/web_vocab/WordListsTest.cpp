@@ -42,12 +42,6 @@ QByteArray png()
     return bytes;
 }
 
-QStringList sorted(QStringList words)
-{
-    std::sort(words.begin(), words.end());
-    return words;
-}
-
 struct WordLists : VocabFixture {
     void SetUp() override
     {
