@@ -1,5 +1,6 @@
 #include "ui/ModalOverlay.h"
 
+#include "core/FreedMemory.h"
 #include "ui/KeyActions.h"
 #include "ui/Theme.h"
 
@@ -137,6 +138,7 @@ void ModalOverlay::done(int result)
         m_previousFocus->setFocus(Qt::PopupFocusReason);
     emit finished(result);
     deleteLater();
+    core::FreedMemory::giveBackSoon();
 }
 
 QCoro::Task<int> ModalOverlay::exec()

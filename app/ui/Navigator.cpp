@@ -1,5 +1,7 @@
 #include "ui/Navigator.h"
 
+#include "core/FreedMemory.h"
+
 #include <QEasingCurve>
 #include <QResizeEvent>
 #include <QVariantAnimation>
@@ -132,6 +134,7 @@ void Navigator::discard(QWidget *screen)
     screen->hide();
     // Deleted later: the pop may come from a button of the screen itself.
     screen->deleteLater();
+    core::FreedMemory::giveBackSoon();
 }
 
 void Navigator::showOnly(QWidget *screen)

@@ -1,5 +1,7 @@
 #include "ui/PageView.h"
 
+#include "core/FreedMemory.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMouseEvent>
@@ -130,6 +132,7 @@ void PageView::releasePagesOutside(int first, int last)
 {
     const int low = qMin(first, last) - 1;
     const int high = qMax(first, last) + 1;
+    bool released = false;
     for (int i = 0; i < count(); ++i) {
         QWidget *page = m_pages[size_t(i)].data();
         if (!page || (i >= low && i <= high))
@@ -138,7 +141,10 @@ void PageView::releasePagesOutside(int first, int last)
         m_pages[size_t(i)] = nullptr;
         page->hide();
         page->deleteLater(); // an event may still be on its way to one of its widgets
+        released = true;
     }
+    if (released)
+        core::FreedMemory::giveBackSoon();
 }
 
 void PageView::showPages(int first, int last)
