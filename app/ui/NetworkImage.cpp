@@ -149,8 +149,9 @@ void NetworkImage::onFinished()
     QPointer<NetworkImage> self(this);
     emit loaded();
     // Listeners have sized the widget: the picture decoded for the check is scaled to
-    // that size now, so the first paint does not decode it again.
-    if (self && !size().isEmpty())
+    // that size now, so the first paint does not decode it again. A hidden picture (on a
+    // page not shown) waits for its first paint instead.
+    if (self && isVisible() && !size().isEmpty())
         prepareShown(pictureTarget(), decoded);
 }
 

@@ -4,7 +4,8 @@
 // progress ring with the received fraction when the size is known, else a spinner; on
 // failure it shows the caller's failure text. The picture scales to fit, keeping its
 // aspect ratio. It keeps the picture's bytes (shared with the picture cache) and the
-// picture decoded only at the size it is painted, never larger than the picture itself.
+// picture decoded only at the size it is painted, never larger than the picture itself;
+// a picture loaded while hidden waits for its first paint to be decoded.
 
 #include <QPixmap>
 #include <QPointer>
@@ -36,6 +37,8 @@ public:
     QImage picture() const;
     // The picture as the last paint drew it: decoded at the size shown.
     const QPixmap &shownPicture() const { return m_shown; }
+    // Lets the decoded copy go; the next paint decodes it again from the bytes.
+    void releaseShownPicture() { m_shown = QPixmap(); }
     // Received fraction while loading with a known size, else -1.
     double progress() const { return m_progress; }
     void setCornerRadius(int radius) { m_radius = radius; }

@@ -1,6 +1,7 @@
 #include "ui/PageView.h"
 
 #include "core/FreedMemory.h"
+#include "ui/NetworkImage.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -152,8 +153,17 @@ void PageView::showPages(int first, int last)
     const int low = qMin(first, last);
     const int high = qMax(first, last);
     for (int i = 0; i < count(); ++i) {
-        if (auto *page = m_pages[size_t(i)].data())
-            page->setVisible(i >= low && i <= high);
+        auto *page = m_pages[size_t(i)].data();
+        if (!page)
+            continue;
+        const bool shown = i >= low && i <= high;
+        page->setVisible(shown);
+        // A neighbour is kept built so that it slides in at once, but its pictures (a
+        // full-width passage is megabytes decoded) are decoded again as it comes in.
+        if (!shown) {
+            for (auto *picture : page->findChildren<NetworkImage *>())
+                picture->releaseShownPicture();
+        }
     }
 }
 

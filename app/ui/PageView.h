@@ -7,7 +7,8 @@
 // shown is visible (to Tab and to assistive technology); its neighbours are built but
 // hidden, and shown only while they slide in or out. Pages more than one away from the
 // current page (from the pages a move slides across, while it runs) are let go and built
-// again when needed, at the scroll position they had.
+// again when needed, at the scroll position they had. A hidden neighbour keeps no decoded
+// pictures.
 
 #include <QPointer>
 #include <QWidget>

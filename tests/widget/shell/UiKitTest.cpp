@@ -490,4 +490,35 @@ TEST(NetworkImage, KeepsThePictureOnlyAtTheSizeItIsShown)
     }
 }
 
+// A picture loaded where it cannot be seen (on a page built beside the one shown) is not
+// decoded until it is first painted, then drawn whole.
+TEST(NetworkImage, IsDecodedOnlyWhenFirstPaintedIfLoadedHidden)
+{
+    QTemporaryDir dir;
+    QImage image(400, 200, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    const QString file = dir.filePath(QStringLiteral("page.png"));
+    ASSERT_TRUE(image.save(file));
+
+    for (const char *route : {"downloaded", "cached"}) {
+        SCOPED_TRACE(route);
+        QWidget page;
+        page.resize(200, 100);
+        auto *picture = new NetworkImage(QUrl::fromLocalFile(file), QString(), &page);
+        picture->setGeometry(0, 0, 200, 100);
+        EXPECT_EVENTUALLY_EQ(picture->state(), NetworkImage::State::Loaded);
+        QTest::qWait(20); // a paint or decode that was to follow the load has had its turn
+        EXPECT_TRUE(picture->shownPicture().isNull()) << "decoded on a page never shown";
+
+        page.show();
+        EXPECT_EQ(page.grab().toImage().pixelColor(100, 50), QColor(Qt::blue));
+        EXPECT_EQ(picture->shownPicture().size(), QSize(200, 100) * picture->devicePixelRatio());
+
+        // Let go, it is decoded again from its bytes by the next paint.
+        picture->releaseShownPicture();
+        EXPECT_TRUE(picture->shownPicture().isNull());
+        EXPECT_EQ(page.grab().toImage().pixelColor(100, 50), QColor(Qt::blue));
+    }
+}
+
 } // namespace

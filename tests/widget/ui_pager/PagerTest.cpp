@@ -2,14 +2,17 @@
 #include "Eventually.h"
 #include "ui/BottomSheet.h"
 #include "ui/ModalOverlay.h"
+#include "ui/NetworkImage.h"
 #include "ui/PageView.h"
 #include "ui/WheelPicker.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -95,6 +98,48 @@ TEST(PageView, OnlyThePageShownIsVisible)
     QTest::mouseRelease(first, Qt::LeftButton, {}, QPoint(300, 205));
     EXPECT_EVENTUALLY(!pager.view->isAnimating());
     EXPECT_EQ(visiblePages(), QList<int>{1});
+}
+
+// Pages kept built beside the one shown hold their pictures' bytes, not the pictures
+// decoded (a passage is megabytes so): a page decodes them as it slides in, and lets them
+// go once it has slid out.
+TEST(PageView, OnlyThePageShownHoldsDecodedPictures)
+{
+    QTemporaryDir dir;
+    QImage passage(600, 300, QImage::Format_RGB32);
+    passage.fill(Qt::darkGreen);
+    const QString file = dir.filePath(QStringLiteral("passage.png"));
+    ASSERT_TRUE(passage.save(file));
+
+    QWidget window;
+    window.resize(800, 500);
+    auto *view = new ui::PageView(&window);
+    view->setGeometry(0, 0, 800, 500);
+    QList<QPointer<ui::NetworkImage>> pictures(3);
+    view->setPages(3, [&](int index) -> QWidget * {
+        auto *page = new QWidget;
+        auto *picture = new ui::NetworkImage(QUrl::fromLocalFile(file), QString(), page);
+        picture->setGeometry(0, 0, 600, 300);
+        pictures[index] = picture;
+        return page;
+    });
+    window.show();
+    auto decoded = [&pictures](int index) {
+        return pictures[index] && !pictures[index]->shownPicture().isNull();
+    };
+    ASSERT_TRUE(pictures[0] && pictures[1]);
+    EXPECT_EVENTUALLY(pictures[0]->state() == ui::NetworkImage::State::Loaded
+                      && pictures[1]->state() == ui::NetworkImage::State::Loaded);
+    EXPECT_EVENTUALLY(decoded(0));
+    QTest::qWait(50);
+    EXPECT_FALSE(decoded(1)) << "the neighbour decoded its picture";
+
+    view->nextPage();
+    EXPECT_EVENTUALLY(!view->isAnimating());
+    EXPECT_EVENTUALLY(decoded(1));
+    EXPECT_EQ(view->builtPage(1)->grab().toImage().pixelColor(300, 150), QColor(Qt::darkGreen));
+    EXPECT_FALSE(decoded(0)) << "the page slid out kept its picture decoded";
+    EXPECT_FALSE(decoded(2));
 }
 
 TEST(PageView, AHorizontalDragPagesWithoutClickingWhatItStartedOn)
