@@ -49,8 +49,7 @@ QCoro::Task<void> replaceSnapshot(core::TestCache cache)
 } // namespace
 
 ChoiceBox::ChoiceBox(const QString &letter, const QString &text, QWidget *parent)
-    : QAbstractButton(parent), m_icon(new ui::IconLabel(QStringLiteral("check-circle"), Qt::black, 30, this)),
-      m_text(new QLabel(text, this))
+    : QAbstractButton(parent), m_text(new QLabel(text, this))
 {
     setObjectName(QStringLiteral("choice%1").arg(letter));
     setAccessibleName(text.isEmpty() ? letter : text);
@@ -60,8 +59,6 @@ ChoiceBox::ChoiceBox(const QString &letter, const QString &text, QWidget *parent
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(ui::Spacing::m, 10, ui::Spacing::m, 10);
     row->setSpacing(ui::Spacing::s);
-    m_icon->hide();
-    row->addWidget(m_icon, 0, Qt::AlignVCenter);
     ui::Theme::apply(m_text, ui::TextRole::LabelSmall);
     m_text->setWordWrap(true);
     m_text->setTextFormat(Qt::PlainText);
@@ -87,9 +84,15 @@ void ChoiceBox::setSelected(bool selected)
 void ChoiceBox::setMark(Mark mark)
 {
     m_mark = mark;
+    if (mark != Mark::None && !m_icon) {
+        // Built with the first mark: the hundred questions of a test being taken carry none.
+        m_icon = new ui::IconLabel(QStringLiteral("check-circle"), Qt::black, 30, this);
+        static_cast<QHBoxLayout *>(layout())->insertWidget(0, m_icon, 0, Qt::AlignVCenter);
+    }
     switch (mark) {
     case Mark::None:
-        m_icon->hide();
+        if (m_icon)
+            m_icon->hide();
         break;
     case Mark::Right:
         m_icon->setIcon(QStringLiteral("check-circle"), ui::Colors::success);

@@ -35,7 +35,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    ui::IconLabel *m_icon;
+    ui::IconLabel *m_icon = nullptr; // built with the first mark
     QLabel *m_text;
     bool m_selected = false;
     Mark m_mark = Mark::None;

@@ -12,8 +12,6 @@ namespace quintavel::screens {
 
 namespace {
 
-const QString kNil = QStringLiteral("nil");
-
 // A column with a fixed gap above its content.
 QWidget *gapThen(QWidget *context, int gap, QWidget *content)
 {
@@ -91,7 +89,7 @@ QWidget *QuestionPresentation::nothing(QWidget *context)
 
 QWidget *QuestionPresentation::showText(const QString &text, QWidget *context, bool bold)
 {
-    if (text == kNil)
+    if (isNothing(text))
         return nothing(context);
     QString shown = text;
     shown.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
@@ -108,7 +106,7 @@ QWidget *QuestionPresentation::showText(const QString &text, QWidget *context, b
 
 QWidget *QuestionPresentation::showImage(const QString &url, QWidget *context, int maxHeight)
 {
-    if (url == kNil)
+    if (isNothing(url))
         return nothing(context);
     return new QuestionImage(QUrl(url), maxHeight, context);
 }

@@ -22,6 +22,8 @@ public:
     static QWidget *showAnswerText(QWidget *context, const QString &answer);
     // A 25 px gap, then the swipe hint, except under "Question 100".
     static QWidget *showNextQuestionText(const QString &title, QWidget *context);
+    // The content's "no value": what showText and showImage show as nothing.
+    static bool isNothing(const QString &text) { return text == QLatin1String("nil"); }
 
     static constexpr int kImageMaxHeight = 400;
     static constexpr int kImageSideMargin = 50;

@@ -10,16 +10,25 @@ namespace quintavel::screens {
 ReadingQuestion::ReadingQuestion(const core::Questions &question, bool isLastOnPage, QWidget *parent)
     : QuestionView(question, isLastOnPage, parent)
 {
-    column()->addWidget(QuestionPresentation::showText(text(question.questionDescription), this, true));
+    // A page of 30 questions without passages builds no empty rows for them.
+    if (!QuestionPresentation::isNothing(text(question.questionDescription)))
+        column()->addWidget(QuestionPresentation::showText(text(question.questionDescription), this, true));
 
-    auto *pictures = new QWidget(this);
-    pictures->setObjectName(QStringLiteral("passagePictures"));
-    auto *pictureColumn = new QVBoxLayout(pictures);
-    pictureColumn->setContentsMargins(0, 0, 0, 0);
-    pictureColumn->setSpacing(5);
-    for (const auto *url : {&question.imgURL1, &question.imgURL2, &question.imgURL3})
-        pictureColumn->addWidget(QuestionPresentation::showImage(text(*url), pictures, pictureMaxHeight));
-    column()->addWidget(pictures);
+    QStringList urls;
+    for (const auto *url : {&question.imgURL1, &question.imgURL2, &question.imgURL3}) {
+        if (!QuestionPresentation::isNothing(text(*url)))
+            urls << text(*url);
+    }
+    if (!urls.isEmpty()) {
+        auto *pictures = new QWidget(this);
+        pictures->setObjectName(QStringLiteral("passagePictures"));
+        auto *pictureColumn = new QVBoxLayout(pictures);
+        pictureColumn->setContentsMargins(0, 0, 0, 0);
+        pictureColumn->setSpacing(5);
+        for (const QString &url : urls)
+            pictureColumn->addWidget(QuestionPresentation::showImage(url, pictures, pictureMaxHeight));
+        column()->addWidget(pictures);
+    }
 
     column()->addWidget(QuestionPresentation::showText(question.titleText(), this, true));
     column()->addWidget(QuestionPresentation::showText(text(question.quizQuestion), this, false));
