@@ -1,5 +1,6 @@
 // The speech plug-in as the host registers it: found by name, independent handles,
-// requests that always finish later and never after their handle is gone.
+// requests that always finish later and never after their handle is gone, and speech
+// that finishes its words before it is freed.
 #include "Eventually.h"
 #include "quintavel/api/ServiceNames.h"
 #include "quintavel/api/ServiceRegistry.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
+#include <QTextToSpeech>
 #include <gtest/gtest.h>
 
 using namespace quintavel;
@@ -65,6 +67,20 @@ TEST_F(SpeechPlugin, HandlesAreIndependentAndGoWithTheirOwner)
     EXPECT_EVENTUALLY(secondDone);
     QCoreApplication::processEvents();
     EXPECT_FALSE(called) << "a request finished after its handle was deleted";
+}
+
+TEST_F(SpeechPlugin, AHandleGoneMidWordFreesItsSpeechOnceItHasFinished)
+{
+    auto *owner = new QObject;
+    auto *engine = service->createEngine(owner);
+    QPointer<QTextToSpeech> speech(engine->findChild<QTextToSpeech *>());
+    ASSERT_FALSE(speech.isNull());
+    engine->speak(QStringLiteral("Please read the passage."), {});
+    EXPECT_EVENTUALLY(speech->state() == QTextToSpeech::Speaking);
+
+    delete owner;
+    EXPECT_FALSE(speech.isNull()) << "the speech was destroyed while it was still speaking";
+    EXPECT_EVENTUALLY(speech.isNull());
 }
 
 } // namespace

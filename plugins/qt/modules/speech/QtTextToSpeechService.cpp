@@ -19,6 +19,22 @@ QTextToSpeech *makeSpeech(QObject *parent)
 
 QtSpeechEngine::QtSpeechEngine(QObject *owner) : api::SpeechEngine(owner), m_speech(makeSpeech(this)) {}
 
+QtSpeechEngine::~QtSpeechEngine()
+{
+    // flite speaks on a thread of its own, and Qt's flite engine crashes that thread when it
+    // is stopped or destroyed mid-word (it deletes its audio output while still using it).
+    // A handle that goes while its speech is speaking leaves the speech to finish its words
+    // and frees it then.
+    if (m_speech->state() != QTextToSpeech::Speaking)
+        return; // deleted with this handle
+    QTextToSpeech *speech = m_speech;
+    speech->setParent(nullptr);
+    QObject::connect(speech, &QTextToSpeech::stateChanged, speech, [speech](QTextToSpeech::State state) {
+        if (state != QTextToSpeech::Speaking)
+            speech->deleteLater();
+    });
+}
+
 double QtSpeechEngine::engineVolume(double volume) { return std::clamp(volume, 0.0, 1.0); }
 
 // Qt's pitch and rate are -1..1 around 0 = normal.

@@ -13,6 +13,7 @@ class QtSpeechEngine : public api::SpeechEngine {
     Q_OBJECT
 public:
     explicit QtSpeechEngine(QObject *owner);
+    ~QtSpeechEngine() override;
 
     void setVolume(double volume, Done done) override;
     void setPitch(double pitch, Done done) override;
