@@ -1,6 +1,6 @@
 // The speech plug-in as the host registers it: found by name, independent handles,
 // requests that always finish later and never after their handle is gone, and speech
-// that finishes its words before it is freed.
+// ended mid-word that is muted and finishes its words before it is freed.
 #include "Eventually.h"
 #include "quintavel/api/ServiceNames.h"
 #include "quintavel/api/ServiceRegistry.h"
@@ -69,18 +69,36 @@ TEST_F(SpeechPlugin, HandlesAreIndependentAndGoWithTheirOwner)
     EXPECT_FALSE(called) << "a request finished after its handle was deleted";
 }
 
-TEST_F(SpeechPlugin, AHandleGoneMidWordFreesItsSpeechOnceItHasFinished)
+TEST_F(SpeechPlugin, SpeechEndedMidWordIsMutedAndFreedOnceItHasFinished)
 {
-    auto *owner = new QObject;
-    auto *engine = service->createEngine(owner);
-    QPointer<QTextToSpeech> speech(engine->findChild<QTextToSpeech *>());
-    ASSERT_FALSE(speech.isNull());
-    engine->speak(QStringLiteral("Please read the passage."), {});
-    EXPECT_EVENTUALLY(speech->state() == QTextToSpeech::Speaking);
+    for (const bool ownerGoes : {false, true}) {
+        SCOPED_TRACE(ownerGoes ? "the handle goes" : "the handle stops");
+        auto *owner = new QObject;
+        auto *engine = service->createEngine(owner);
+        engine->setVolume(0.8, {});
+        QPointer<QTextToSpeech> speech(engine->findChild<QTextToSpeech *>());
+        ASSERT_FALSE(speech.isNull());
+        engine->speak(QStringLiteral("Please read the passage."), {});
+        EXPECT_EVENTUALLY(speech->state() == QTextToSpeech::Speaking);
 
-    delete owner;
-    EXPECT_FALSE(speech.isNull()) << "the speech was destroyed while it was still speaking";
-    EXPECT_EVENTUALLY(speech.isNull());
+        if (ownerGoes) {
+            delete owner;
+            owner = nullptr;
+        } else {
+            engine->stop();
+        }
+        ASSERT_FALSE(speech.isNull()) << "the speech was destroyed while it was still speaking";
+        EXPECT_EQ(speech->volume(), 0.0);
+        if (!ownerGoes) {
+            // The handle speaks on with a fresh engine at the volume it was given.
+            auto *fresh = engine->findChild<QTextToSpeech *>();
+            ASSERT_NE(fresh, nullptr);
+            EXPECT_NE(fresh, speech.data());
+            EXPECT_DOUBLE_EQ(fresh->volume(), 0.8);
+        }
+        EXPECT_EVENTUALLY(speech.isNull());
+        delete owner;
+    }
 }
 
 } // namespace

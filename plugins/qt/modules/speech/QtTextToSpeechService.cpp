@@ -15,24 +15,27 @@ QTextToSpeech *makeSpeech(QObject *parent)
         return new QTextToSpeech(QStringLiteral("flite"), parent);
     return new QTextToSpeech(parent);
 }
+
+// Qt's flite engine crashes its synthesis thread when it is stopped or destroyed mid-word
+// (the thread deletes its audio output while still using it). A speech that must end while
+// speaking is muted instead, left to finish its words, and freed once it is idle.
+void silenceAndRelease(QTextToSpeech *speech)
+{
+    speech->setVolume(0.0);
+    speech->setParent(nullptr);
+    QObject::connect(speech, &QTextToSpeech::stateChanged, speech, [speech](QTextToSpeech::State state) {
+        if (state != QTextToSpeech::Speaking)
+            speech->deleteLater();
+    });
+}
 } // namespace
 
 QtSpeechEngine::QtSpeechEngine(QObject *owner) : api::SpeechEngine(owner), m_speech(makeSpeech(this)) {}
 
 QtSpeechEngine::~QtSpeechEngine()
 {
-    // flite speaks on a thread of its own, and Qt's flite engine crashes that thread when it
-    // is stopped or destroyed mid-word (it deletes its audio output while still using it).
-    // A handle that goes while its speech is speaking leaves the speech to finish its words
-    // and frees it then.
-    if (m_speech->state() != QTextToSpeech::Speaking)
-        return; // deleted with this handle
-    QTextToSpeech *speech = m_speech;
-    speech->setParent(nullptr);
-    QObject::connect(speech, &QTextToSpeech::stateChanged, speech, [speech](QTextToSpeech::State state) {
-        if (state != QTextToSpeech::Speaking)
-            speech->deleteLater();
-    });
+    if (m_speech->state() == QTextToSpeech::Speaking)
+        silenceAndRelease(m_speech);
 }
 
 double QtSpeechEngine::engineVolume(double volume) { return std::clamp(volume, 0.0, 1.0); }
@@ -83,7 +86,20 @@ void QtSpeechEngine::speak(const QString &text, Done done)
     finishLater(std::move(done));
 }
 
-void QtSpeechEngine::stop() { m_speech->stop(); }
+void QtSpeechEngine::stop()
+{
+    if (m_speech->state() != QTextToSpeech::Speaking)
+        return;
+    // Later requests go to a fresh engine with this handle's settings.
+    QTextToSpeech *fresh = makeSpeech(this);
+    fresh->setVolume(m_speech->volume());
+    fresh->setPitch(m_speech->pitch());
+    fresh->setRate(m_speech->rate());
+    if (fresh->locale() != m_speech->locale())
+        fresh->setLocale(m_speech->locale());
+    silenceAndRelease(m_speech);
+    m_speech = fresh;
+}
 
 api::SpeechEngine *QtTextToSpeechService::createEngine(QObject *owner) { return new QtSpeechEngine(owner); }
 
