@@ -12,11 +12,15 @@ start_headless() {
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
   fi
   if command -v pulseaudio >/dev/null && ! pulseaudio --check 2>/dev/null; then
-    pulseaudio --start --exit-idle-time=-1 -n \
-      --load="module-null-sink sink_name=null" --load=module-native-protocol-unix >/dev/null 2>&1 || true
+    if pulseaudio --start --exit-idle-time=-1 -n \
+      --load="module-null-sink sink_name=null" --load=module-native-protocol-unix >/dev/null 2>&1; then
+      HEADLESS_PULSE_STARTED=1
+    fi
   fi
 }
 
+# Stops only what start_headless started: the display and the sound server.
 stop_headless() {
   [ -n "${HEADLESS_XVFB_PID:-}" ] && kill "$HEADLESS_XVFB_PID" 2>/dev/null || true
+  [ -n "${HEADLESS_PULSE_STARTED:-}" ] && pulseaudio --kill 2>/dev/null || true
 }
