@@ -1,6 +1,7 @@
 // The UI kit as a learner meets it: screens stacking, dialogs and sheets over the window,
 // messages that outlive screens, waiting and error views, pictures from addresses.
 #include "Eventually.h"
+#include "TestPictures.h"
 #include "ui/AlertDialog.h"
 #include "ui/BottomSheet.h"
 #include "ui/FutureView.h"
@@ -30,6 +31,7 @@
 #include <stdexcept>
 
 using namespace quintavel::ui;
+using quintavel::testing::savedPicture;
 
 namespace {
 
@@ -425,10 +427,8 @@ TEST(ProgressRing, AnimatesToItsClampedValue)
 TEST(NetworkImage, LoadsAPictureAndShowsTheCallersTextOnFailure)
 {
     QTemporaryDir dir;
-    QImage image(40, 20, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    const QString file = dir.filePath(QStringLiteral("p.png"));
-    ASSERT_TRUE(image.save(file));
+    const QString file = savedPicture(dir, QStringLiteral("p.png"), QSize(40, 20), Qt::red);
+    ASSERT_FALSE(file.isEmpty());
 
     NetworkImage ok(QUrl::fromLocalFile(file), QStringLiteral("ไม่พบรูป"));
     EXPECT_EVENTUALLY_EQ(ok.state(), NetworkImage::State::Loaded);
@@ -466,10 +466,8 @@ TEST(NetworkImage, LoadsAPictureAndShowsTheCallersTextOnFailure)
 TEST(NetworkImage, KeepsThePictureOnlyAtTheSizeItIsShown)
 {
     QTemporaryDir dir;
-    QImage image(400, 200, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    const QString file = dir.filePath(QStringLiteral("large.png"));
-    ASSERT_TRUE(image.save(file));
+    const QString file = savedPicture(dir, QStringLiteral("large.png"), QSize(400, 200), Qt::blue);
+    ASSERT_FALSE(file.isEmpty());
 
     for (const char *route : {"downloaded", "cached"}) {
         SCOPED_TRACE(route);
@@ -495,10 +493,8 @@ TEST(NetworkImage, KeepsThePictureOnlyAtTheSizeItIsShown)
 TEST(NetworkImage, IsDecodedOnlyWhenFirstPaintedIfLoadedHidden)
 {
     QTemporaryDir dir;
-    QImage image(400, 200, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    const QString file = dir.filePath(QStringLiteral("page.png"));
-    ASSERT_TRUE(image.save(file));
+    const QString file = savedPicture(dir, QStringLiteral("page.png"), QSize(400, 200), Qt::blue);
+    ASSERT_FALSE(file.isEmpty());
 
     for (const char *route : {"downloaded", "cached"}) {
         SCOPED_TRACE(route);

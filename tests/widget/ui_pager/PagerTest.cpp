@@ -1,5 +1,6 @@
 // The pager and the wheel picker of the UI kit.
 #include "Eventually.h"
+#include "TestPictures.h"
 #include "ui/BottomSheet.h"
 #include "ui/ModalOverlay.h"
 #include "ui/NetworkImage.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace quintavel;
+using quintavel::testing::savedPicture;
 
 namespace {
 
@@ -106,10 +108,8 @@ TEST(PageView, OnlyThePageShownIsVisible)
 TEST(PageView, OnlyThePageShownHoldsDecodedPictures)
 {
     QTemporaryDir dir;
-    QImage passage(600, 300, QImage::Format_RGB32);
-    passage.fill(Qt::darkGreen);
-    const QString file = dir.filePath(QStringLiteral("passage.png"));
-    ASSERT_TRUE(passage.save(file));
+    const QString file = savedPicture(dir, QStringLiteral("passage.png"), QSize(600, 300), Qt::darkGreen);
+    ASSERT_FALSE(file.isEmpty());
 
     QWidget window;
     window.resize(800, 500);
