@@ -95,13 +95,15 @@ int main(int argc, char *argv[])
     project.entryArguments = entryArguments;
 
     quintavel::host::AppWindow window(project);
-    QObject::connect(&window, &quintavel::host::AppWindow::failed, &application, [&window] {
-        QTextStream(stderr) << "quintavel: " << window.errorString() << '\n';
+    // Opening fails at once, or later once the app is loaded after the first frame.
+    const auto reportFailure = [&window] { QTextStream(stderr) << "quintavel: " << window.errorString() << '\n'; };
+    QObject::connect(&window, &quintavel::host::AppWindow::failed, &application, [reportFailure] {
+        reportFailure();
         QCoreApplication::exit(1);
     });
     // The app's own title from the first frame on, so the title bar never changes.
     if (!window.open(QStringLiteral("Quintavel"), QPoint(10, 10), QSize(1280, 720))) {
-        QTextStream(stderr) << "quintavel: " << window.errorString() << '\n';
+        reportFailure();
         return 1;
     }
     QObject::connect(&application, &QApplication::lastWindowClosed, &application, &QApplication::quit);

@@ -11,13 +11,15 @@ ReadingQuestion::ReadingQuestion(const core::Questions &question, bool isLastOnP
     : QuestionView(question, isLastOnPage, parent)
 {
     // A page of 30 questions without passages builds no empty rows for them.
-    if (!QuestionPresentation::isNothing(text(question.questionDescription)))
-        column()->addWidget(QuestionPresentation::showText(text(question.questionDescription), this, true));
+    const QString description = text(question.questionDescription);
+    if (!QuestionPresentation::isNothing(description))
+        column()->addWidget(QuestionPresentation::showText(description, this, true));
 
     QStringList urls;
-    for (const auto *url : {&question.imgURL1, &question.imgURL2, &question.imgURL3}) {
-        if (!QuestionPresentation::isNothing(text(*url)))
-            urls << text(*url);
+    for (const auto *field : {&question.imgURL1, &question.imgURL2, &question.imgURL3}) {
+        const QString url = text(*field);
+        if (!QuestionPresentation::isNothing(url))
+            urls << url;
     }
     if (!urls.isEmpty()) {
         auto *pictures = new QWidget(this);
