@@ -15,10 +15,6 @@ namespace quintavel::state {
 
 namespace {
 
-TestAndQuizProvider &testState()
-{
-    return Providers::get<TestAndQuizProvider>();
-}
 
 QString sectionLabel(core::TestPart section)
 {
@@ -288,6 +284,11 @@ void FullExam::markSaved(qint64 startedAt, core::TestPart section)
 void FullExam::persist()
 {
     core::ExamStore::write(m_userId, m_book); // one atomic write; not awaited
+}
+
+FullExam &fullExam()
+{
+    return Providers::get<FullExam>();
 }
 
 } // namespace quintavel::state

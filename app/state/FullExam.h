@@ -88,4 +88,7 @@ private:
     QSet<QString> m_inFlight;
 };
 
+// The full exam the exam screens share.
+FullExam &fullExam();
+
 } // namespace quintavel::state

@@ -241,4 +241,9 @@ void TestAndQuizProvider::mainPlayerDispose()
     releasePlayer();
 }
 
+TestAndQuizProvider &testState()
+{
+    return Providers::get<TestAndQuizProvider>();
+}
+
 } // namespace quintavel::state

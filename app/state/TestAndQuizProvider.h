@@ -115,4 +115,7 @@ private:
     int m_finishedReads = 0; // getQuizData runs whose finished-quiz read is under way
 };
 
+// The test and quiz state the screens share.
+TestAndQuizProvider &testState();
+
 } // namespace quintavel::state

@@ -1,4 +1,5 @@
 #include "state/VocabQuizProvider.h"
+#include "state/Providers.h"
 
 #include <QSet>
 #include <algorithm>
@@ -39,6 +40,11 @@ QCoro::Task<QString> VocabQuizProvider::randomQuiz()
     answer = choices.first();
     std::shuffle(choices.begin(), choices.end(), source);
     co_return QString();
+}
+
+VocabQuizProvider &vocabQuiz()
+{
+    return Providers::get<VocabQuizProvider>();
 }
 
 } // namespace quintavel::state

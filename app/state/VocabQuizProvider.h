@@ -43,4 +43,7 @@ signals:
     void changed();
 };
 
+// The vocabulary quiz the quiz screens share.
+VocabQuizProvider &vocabQuiz();
+
 } // namespace quintavel::state

@@ -16,6 +16,20 @@ class QVBoxLayout;
 
 namespace quintavel::ui {
 
+namespace detail {
+// What builds the content from a task's result, as a std::function: the frame of
+// FutureView::run would otherwise hold the caller's lambda, a type without linkage, which
+// GCC's -Wsubobject-linkage rejects when several source files compile as one unit.
+template <typename T>
+struct ContentBuilder {
+    using type = std::function<QWidget *(T)>;
+};
+template <>
+struct ContentBuilder<void> {
+    using type = std::function<QWidget *()>;
+};
+} // namespace detail
+
 class FutureView : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +43,8 @@ public:
     void watch(QCoro::Task<T> task, Build build)
     {
         showWaiting();
-        run<T>(std::move(task), QPointer<FutureView>(this), ++m_ticket, std::move(build));
+        run<T>(std::move(task), QPointer<FutureView>(this), ++m_ticket,
+               typename detail::ContentBuilder<T>::type(std::move(build)));
     }
 
     void showWaiting();
@@ -46,8 +61,9 @@ signals:
     void errorShown(const QString &text);
 
 private:
-    template <typename T, typename Fn>
-    static QCoro::Task<void> run(QCoro::Task<T> task, QPointer<FutureView> self, quint64 ticket, Fn build)
+    template <typename T>
+    static QCoro::Task<void> run(QCoro::Task<T> task, QPointer<FutureView> self, quint64 ticket,
+                                 typename detail::ContentBuilder<T>::type build)
     {
         QString error;
         try {

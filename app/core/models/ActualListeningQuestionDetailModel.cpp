@@ -6,7 +6,7 @@ namespace {
 
 // `Source` is `const Json` (values copied) or `Json` (values moved out).
 template <typename Source>
-ActualListeningQuestionDetailModel read(Source &json)
+ActualListeningQuestionDetailModel readListeningQuestion(Source &json)
 {
     using namespace json_fields;
     requireObject(json, "Listening question");
@@ -28,12 +28,12 @@ ActualListeningQuestionDetailModel read(Source &json)
 
 ActualListeningQuestionDetailModel ActualListeningQuestionDetailModel::fromJson(const Json &json)
 {
-    return read(json);
+    return readListeningQuestion(json);
 }
 
 ActualListeningQuestionDetailModel ActualListeningQuestionDetailModel::fromJson(Json &&json)
 {
-    return read(json);
+    return readListeningQuestion(json);
 }
 
 } // namespace quintavel::core

@@ -6,7 +6,7 @@ namespace {
 
 // `Source` is `const Json` (values copied) or `Json` (values moved out).
 template <typename Source>
-Choice read(Source &json)
+Choice readChoice(Source &json)
 {
     using namespace json_fields;
     requireObject(json, "choice");
@@ -22,12 +22,12 @@ Choice read(Source &json)
 
 Choice Choice::fromJson(const Json &json)
 {
-    return read(json);
+    return readChoice(json);
 }
 
 Choice Choice::fromJson(Json &&json)
 {
-    return read(json);
+    return readChoice(json);
 }
 
 Json Choice::toJson() const

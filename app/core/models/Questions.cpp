@@ -6,7 +6,7 @@ namespace {
 
 // `Source` is `const Json` (values copied) or `Json` (values moved out).
 template <typename Source>
-Questions read(Source &json)
+Questions readQuestion(Source &json)
 {
     using namespace json_fields;
     requireObject(json, "question");
@@ -36,12 +36,12 @@ Questions read(Source &json)
 
 Questions Questions::fromJson(const Json &json)
 {
-    return read(json);
+    return readQuestion(json);
 }
 
 Questions Questions::fromJson(Json &&json)
 {
-    return read(json);
+    return readQuestion(json);
 }
 
 Json Questions::toJson() const

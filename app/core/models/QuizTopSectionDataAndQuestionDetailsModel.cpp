@@ -24,7 +24,7 @@ std::vector<Questions> readQuestions(Source &json)
 }
 
 template <typename Source>
-QuizTopSectionDataAndQuestionDetailsModel read(Source &json)
+QuizTopSectionDataAndQuestionDetailsModel readSection(Source &json)
 {
     json_fields::requireObject(json, "section");
     QuizTopSectionDataAndQuestionDetailsModel section;
@@ -37,12 +37,12 @@ QuizTopSectionDataAndQuestionDetailsModel read(Source &json)
 
 QuizTopSectionDataAndQuestionDetailsModel QuizTopSectionDataAndQuestionDetailsModel::fromJson(const Json &json)
 {
-    return read(json);
+    return readSection(json);
 }
 
 QuizTopSectionDataAndQuestionDetailsModel QuizTopSectionDataAndQuestionDetailsModel::fromJson(Json &&json)
 {
-    return read(json);
+    return readSection(json);
 }
 
 std::vector<Questions> QuizTopSectionDataAndQuestionDetailsModel::parseQuestions(const Json &json)

@@ -18,20 +18,13 @@ namespace quintavel::screens {
 
 namespace {
 
-state::FullExam &exam()
-{
-    return state::Providers::get<state::FullExam>();
-}
-
-state::TestAndQuizProvider &testState()
-{
-    return state::Providers::get<state::TestAndQuizProvider>();
-}
+using state::fullExam;
+using state::testState;
 
 bool sittingIn(core::TestPart section)
 {
-    const auto &progress = exam().book().inProgress;
-    return exam().sitting() && progress && progress->section == section;
+    const auto &progress = fullExam().book().inProgress;
+    return fullExam().sitting() && progress && progress->section == section;
 }
 
 // What the learner had open over the page (a confirmation, an answer sheet) goes with it.
@@ -113,7 +106,7 @@ void ExamFlow::toReading(QWidget *topBar)
     if (!sittingIn(core::TestPart::listening))
         return;
     testState().mainPlayerDispose(); // the recording stops with its section
-    exam().endListening();
+    fullExam().endListening();
     replaceScreenOf(topBar, new TestSectionPage(TestRules::exam));
 }
 
@@ -127,13 +120,13 @@ void ExamFlow::finish(QWidget *topBar)
 {
     if (!sittingIn(core::TestPart::reading))
         return;
-    exam().endReading();
+    fullExam().endReading();
     replaceScreenOf(topBar, new ExamResultScreen);
 }
 
 void ExamFlow::leave()
 {
-    exam().keepProgress();
+    fullExam().keepProgress();
 }
 
 } // namespace quintavel::screens

@@ -29,19 +29,11 @@ namespace quintavel::screens {
 
 namespace {
 
-state::FullExam &exam()
-{
-    return state::Providers::get<state::FullExam>();
-}
-
-QLabel *text(const QString &value, ui::TextRole role, const QString &name = {})
-{
-    return ui::wrappedLabel(value, role, name);
-}
+using state::fullExam;
 
 QLabel *mutedText(const QString &value, const QString &name = {})
 {
-    auto *label = text(value, ui::TextRole::BodyMedium, name);
+    auto *label = ui::wrappedLabel(value, ui::TextRole::BodyMedium, name);
     label->setStyleSheet(QStringLiteral("color: %1;").arg(ui::Colors::mutedText.name()));
     return label;
 }
@@ -63,14 +55,14 @@ ExamListScreen::ExamListScreen(QWidget *parent)
         return self->buildContent();
     });
     // The history and the exam in progress follow the exam: one just ended, a record saved.
-    connect(&exam(), &state::FullExam::changed, this, &ExamListScreen::rebuildLater);
+    connect(&fullExam(), &state::FullExam::changed, this, &ExamListScreen::rebuildLater);
 }
 
 QCoro::Task<ExamListScreen::Choices> ExamListScreen::loadChoices()
 {
     const auto listening = co_await services::TestTitle::getTestTitle(QStringLiteral("Listening"));
     const auto reading = co_await services::TestTitle::getTestTitle(QStringLiteral("Reading"));
-    co_await exam().readBook();
+    co_await fullExam().readBook();
     co_return Choices{core::pairExams(listening, reading), listening.empty() && reading.empty()};
 }
 
@@ -91,11 +83,11 @@ QWidget *ExamListScreen::buildContent()
     auto *area = new QScrollArea;
     area->setObjectName(QStringLiteral("examList"));
     auto *column = ui::scrollColumn(area);
-    const core::ExamBook &book = exam().book();
+    const core::ExamBook &book = fullExam().book();
     if (book.inProgress)
         column->addWidget(inProgressCard());
 
-    column->addWidget(text(QStringLiteral("ชุดข้อสอบ"), ui::TextRole::TitleMedium));
+    column->addWidget(ui::wrappedLabel(QStringLiteral("ชุดข้อสอบ"), ui::TextRole::TitleMedium));
     if (m_choices.catalogueEmpty) {
         column->addWidget(GetTestTitle::sessionExpiredView());
     } else if (m_choices.pairs.empty()) {
@@ -116,7 +108,7 @@ QWidget *ExamListScreen::buildContent()
     }
 
     column->addSpacing(ui::Spacing::s);
-    column->addWidget(text(QStringLiteral("ประวัติการสอบ"), ui::TextRole::TitleMedium));
+    column->addWidget(ui::wrappedLabel(QStringLiteral("ประวัติการสอบ"), ui::TextRole::TitleMedium));
     if (book.finished.empty())
         column->addWidget(mutedText(QStringLiteral("ยังไม่มีประวัติการสอบ"), QStringLiteral("noExamHistory")));
     for (auto exam = book.finished.rbegin(); exam != book.finished.rend(); ++exam)
@@ -127,13 +119,13 @@ QWidget *ExamListScreen::buildContent()
 
 QWidget *ExamListScreen::inProgressCard()
 {
-    const core::ExamProgress &progress = *exam().book().inProgress;
+    const core::ExamProgress &progress = *fullExam().book().inProgress;
     auto *card = new ui::SurfaceCard(QStringLiteral("examInProgress"));
     card->setStyleSheet(card->styleSheet() + QStringLiteral(" #examInProgress { border: 2px solid %1; }")
                                                  .arg(ui::Colors::primary.name()));
-    card->column()->addWidget(text(QStringLiteral("ข้อสอบที่ค้างไว้"), ui::TextRole::TitleMedium));
+    card->column()->addWidget(ui::wrappedLabel(QStringLiteral("ข้อสอบที่ค้างไว้"), ui::TextRole::TitleMedium));
     card->column()->addWidget(
-        text(core::ExamPair{progress.listening, progress.reading}.title(), ui::TextRole::BodyMedium));
+        ui::wrappedLabel(core::ExamPair{progress.listening, progress.reading}.title(), ui::TextRole::BodyMedium));
     const QString section = progress.section == core::TestPart::reading ? QStringLiteral("Reading")
                                                                          : QStringLiteral("Listening");
     card->column()->addWidget(mutedText(QStringLiteral("ค้างอยู่ที่ส่วน ") + section, QStringLiteral("examInProgressSection")));
@@ -151,28 +143,28 @@ QWidget *ExamListScreen::historyRow(const core::FinishedExam &finished)
     auto *column = card->column();
     const QString date = QDateTime::fromMSecsSinceEpoch(finished.finishedAt).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
     column->addWidget(mutedText(date, QStringLiteral("examDate")));
-    column->addWidget(text(finished.listening.displayTitle + QStringLiteral(" + ") + finished.reading.displayTitle,
+    column->addWidget(ui::wrappedLabel(finished.listening.displayTitle + QStringLiteral(" + ") + finished.reading.displayTitle,
                            ui::TextRole::BodyMedium));
-    column->addWidget(text(QStringLiteral("Listening %1  ·  Reading %2  ·  รวม %3 / 990")
+    column->addWidget(ui::wrappedLabel(QStringLiteral("Listening %1  ·  Reading %2  ·  รวม %3 / 990")
                                .arg(finished.listening.score.scaled)
                                .arg(finished.reading.score.scaled)
                                .arg(finished.total()),
                            ui::TextRole::BodyLarge, QStringLiteral("examScores")));
     if (!finished.saved()) {
         auto *row = new QHBoxLayout;
-        auto *line = text(QString::fromUtf8(TestSubmission::notSavedText), ui::TextRole::BodyMedium);
+        auto *line = ui::wrappedLabel(QString::fromUtf8(TestSubmission::notSavedText), ui::TextRole::BodyMedium);
         line->setStyleSheet(QStringLiteral("color: %1;").arg(ui::Colors::error.name()));
         row->addWidget(line, 1);
-        const bool sending = exam().sending(finished.startedAt, core::TestPart::listening)
-                             || exam().sending(finished.startedAt, core::TestPart::reading);
+        const bool sending = fullExam().sending(finished.startedAt, core::TestPart::listening)
+                             || fullExam().sending(finished.startedAt, core::TestPart::reading);
         auto *retry = new ui::PillButton(QString::fromUtf8(TestSubmission::retryText), ui::Colors::error);
         retry->setObjectName(QStringLiteral("examHistoryRetry"));
         retry->setFixedHeight(36);
         retry->setEnabled(!sending);
         const qint64 startedAt = finished.startedAt;
         connect(retry, &QPushButton::clicked, this, [startedAt] {
-            exam().retry(startedAt, core::TestPart::listening);
-            exam().retry(startedAt, core::TestPart::reading);
+            fullExam().retry(startedAt, core::TestPart::listening);
+            fullExam().retry(startedAt, core::TestPart::reading);
         });
         row->addWidget(retry);
         column->addLayout(row);
@@ -182,7 +174,7 @@ QWidget *ExamListScreen::historyRow(const core::FinishedExam &finished)
 
 void ExamListScreen::resume()
 {
-    if (exam().resume())
+    if (fullExam().resume())
         ExamFlow::openSection(ui::Navigator::of(this));
 }
 

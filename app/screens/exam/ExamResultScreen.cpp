@@ -24,19 +24,11 @@ namespace quintavel::screens {
 
 namespace {
 
-state::FullExam &exam()
-{
-    return state::Providers::get<state::FullExam>();
-}
+using state::fullExam;
 
 QString sectionName(core::TestPart section)
 {
     return section == core::TestPart::reading ? QStringLiteral("Reading") : QStringLiteral("Listening");
-}
-
-QLabel *text(const QString &value, ui::TextRole role, const QString &name = {})
-{
-    return ui::wrappedLabel(value, role, name);
 }
 
 const core::ExamSectionRecord &recordOf(const state::FullExam::Result &result, core::TestPart section)
@@ -53,16 +45,16 @@ ExamResultScreen::ExamResultScreen(QWidget *parent) : ui::PlainScreen(QStringLit
     area->setObjectName(QStringLiteral("examResult"));
     auto *column = ui::scrollColumn(area);
     setBody(area);
-    const auto &result = exam().result();
+    const auto &result = fullExam().result();
     if (!result) {
-        column->addWidget(text(QStringLiteral("ไม่มีผลสอบ"), ui::TextRole::TitleMedium));
+        column->addWidget(ui::wrappedLabel(QStringLiteral("ไม่มีผลสอบ"), ui::TextRole::TitleMedium));
         column->addStretch(1);
         return;
     }
 
     auto *totalCard = new ui::SurfaceCard(QStringLiteral("examTotalCard"));
-    totalCard->column()->addWidget(text(QStringLiteral("คะแนนรวม"), ui::TextRole::TitleMedium), 0, Qt::AlignHCenter);
-    m_total = text(QStringLiteral("%1 / 990").arg(result->exam.total()), ui::TextRole::TitleLarge,
+    totalCard->column()->addWidget(ui::wrappedLabel(QStringLiteral("คะแนนรวม"), ui::TextRole::TitleMedium), 0, Qt::AlignHCenter);
+    m_total = ui::wrappedLabel(QStringLiteral("%1 / 990").arg(result->exam.total()), ui::TextRole::TitleLarge,
                    QStringLiteral("examTotal"));
     QFont big = m_total->font();
     big.setPixelSize(48);
@@ -77,7 +69,7 @@ ExamResultScreen::ExamResultScreen(QWidget *parent) : ui::PlainScreen(QStringLit
     sections->addWidget(sectionCard(core::TestPart::reading), 1);
     column->addLayout(sections);
 
-    column->addWidget(text(QStringLiteral("คะแนนแต่ละพาร์ท"), ui::TextRole::TitleMedium));
+    column->addWidget(ui::wrappedLabel(QStringLiteral("คะแนนแต่ละพาร์ท"), ui::TextRole::TitleMedium));
     auto *parts = new QHBoxLayout;
     parts->setSpacing(ui::Spacing::m);
     parts->addWidget(new PartScoreList(PartScoreTally::listening(result->listeningScores)), 1, Qt::AlignTop);
@@ -85,32 +77,32 @@ ExamResultScreen::ExamResultScreen(QWidget *parent) : ui::PlainScreen(QStringLit
     column->addLayout(parts);
     column->addStretch(1);
 
-    connect(&exam(), &state::FullExam::changed, this, &ExamResultScreen::showSaves);
+    connect(&fullExam(), &state::FullExam::changed, this, &ExamResultScreen::showSaves);
     showSaves();
 }
 
 QWidget *ExamResultScreen::sectionCard(core::TestPart section)
 {
-    const auto &result = *exam().result();
+    const auto &result = *fullExam().result();
     const auto &record = recordOf(result, section);
     const QString name = sectionName(section);
     auto *card = new ui::SurfaceCard(name.toLower() + QStringLiteral("ResultCard"));
     auto *column = card->column();
-    column->addWidget(text(name, ui::TextRole::TitleMedium));
-    column->addWidget(text(QStringLiteral("%1 / 495").arg(record.score.scaled), ui::TextRole::TitleLarge,
+    column->addWidget(ui::wrappedLabel(name, ui::TextRole::TitleMedium));
+    column->addWidget(ui::wrappedLabel(QStringLiteral("%1 / 495").arg(record.score.scaled), ui::TextRole::TitleLarge,
                            name.toLower() + QStringLiteral("Scaled")));
-    column->addWidget(text(QStringLiteral("ตอบถูก %1 ข้อ").arg(record.score.correct), ui::TextRole::BodyMedium));
-    column->addWidget(text(QStringLiteral("ระดับ CEFR: ") + core::cefrText(record.score.level), ui::TextRole::BodyLarge,
+    column->addWidget(ui::wrappedLabel(QStringLiteral("ตอบถูก %1 ข้อ").arg(record.score.correct), ui::TextRole::BodyMedium));
+    column->addWidget(ui::wrappedLabel(QStringLiteral("ระดับ CEFR: ") + core::cefrText(record.score.level), ui::TextRole::BodyLarge,
                            name.toLower() + QStringLiteral("Cefr")));
     if (section == core::TestPart::reading) {
         const QString used = core::timeDurationToString(std::chrono::seconds(result.exam.readingSecondsUsed));
-        column->addWidget(text(QStringLiteral("เวลาที่ใช้ ") + used + QStringLiteral(" จาก 01:15:00"),
+        column->addWidget(ui::wrappedLabel(QStringLiteral("เวลาที่ใช้ ") + used + QStringLiteral(" จาก 01:15:00"),
                                ui::TextRole::BodyMedium, QStringLiteral("readingTimeUsed")));
     }
 
     SaveRow &save = section == core::TestPart::reading ? m_readingSave : m_listeningSave;
     auto *saveRow = new QHBoxLayout;
-    save.line = text(QString(), ui::TextRole::BodyMedium, name.toLower() + QStringLiteral("SaveLine"));
+    save.line = ui::wrappedLabel(QString(), ui::TextRole::BodyMedium, name.toLower() + QStringLiteral("SaveLine"));
     saveRow->addWidget(save.line, 1);
     save.retry = new ui::PillButton(QString::fromUtf8(TestSubmission::retryText), ui::Colors::error);
     save.retry->setObjectName(name.toLower() + QStringLiteral("Retry"));
@@ -119,7 +111,7 @@ QWidget *ExamResultScreen::sectionCard(core::TestPart section)
     saveRow->addWidget(save.retry);
     column->addLayout(saveRow);
     const qint64 startedAt = result.exam.startedAt;
-    connect(save.retry, &QPushButton::clicked, this, [startedAt, section] { exam().retry(startedAt, section); });
+    connect(save.retry, &QPushButton::clicked, this, [startedAt, section] { fullExam().retry(startedAt, section); });
 
     auto *review = new ui::PillButton(QStringLiteral("ดูเฉลย ") + name, ui::Colors::primary);
     review->setObjectName(name.toLower() + QStringLiteral("Review"));
@@ -141,13 +133,13 @@ QPushButton *ExamResultScreen::retryButton(core::TestPart section) const
 
 void ExamResultScreen::showSaves()
 {
-    const auto &result = exam().result();
+    const auto &result = fullExam().result();
     if (!result)
         return;
     for (const auto section : {core::TestPart::listening, core::TestPart::reading}) {
         const SaveRow &row = section == core::TestPart::reading ? m_readingSave : m_listeningSave;
         const auto &record = recordOf(*result, section);
-        const bool sending = exam().sending(result->exam.startedAt, section);
+        const bool sending = fullExam().sending(result->exam.startedAt, section);
         if (record.saved()) {
             row.line->setText(QString::fromUtf8(TestSubmission::savedText));
             row.line->setStyleSheet(QStringLiteral("color: %1;").arg(ui::Colors::success.name()));
@@ -164,7 +156,7 @@ void ExamResultScreen::showSaves()
 
 void ExamResultScreen::openReview(core::TestPart section)
 {
-    const auto &result = exam().result();
+    const auto &result = fullExam().result();
     if (!result)
         return;
     // The section opens for its answers only, as a saved record of it would.

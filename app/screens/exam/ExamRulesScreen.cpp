@@ -18,10 +18,7 @@
 namespace quintavel::screens {
 
 namespace {
-state::FullExam &exam()
-{
-    return state::Providers::get<state::FullExam>();
-}
+using state::fullExam;
 } // namespace
 
 const QStringList &ExamRulesScreen::rules()
@@ -69,7 +66,7 @@ ExamRulesScreen::ExamRulesScreen(core::ExamPair pair, QWidget *parent)
 
 void ExamRulesScreen::askToStart()
 {
-    if (!exam().book().inProgress) {
+    if (!fullExam().book().inProgress) {
         start();
         return;
     }
@@ -92,7 +89,7 @@ QCoro::Task<void> ExamRulesScreen::start()
         co_return;
     m_starting = true;
     QPointer<ExamRulesScreen> self(this);
-    co_await exam().start(m_pair);
+    co_await fullExam().start(m_pair);
     if (!self)
         co_return;
     m_starting = false;

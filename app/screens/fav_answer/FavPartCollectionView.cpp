@@ -33,7 +33,9 @@ QCoro::Task<void> FavPartCollectionView::open(QString label)
     auto &test = state::Providers::get<state::TestAndQuizProvider>();
     test.testPart = m_sectionOf(label);
     test.selectedPart = label;
-    co_await SignInGate::open(this, [label] { return new FavAnswerList(label); });
+    // Named, not a temporary of the co_await: a lambda in the coroutine frame has no linkage.
+    std::function<QWidget *()> screen = [label] { return new FavAnswerList(label); };
+    co_await SignInGate::open(this, std::move(screen));
 }
 
 FavQuizPartCollectionView::FavQuizPartCollectionView(QWidget *parent)

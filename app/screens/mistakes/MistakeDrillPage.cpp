@@ -8,10 +8,7 @@
 namespace quintavel::screens {
 
 namespace {
-state::TestAndQuizProvider &testState()
-{
-    return state::Providers::get<state::TestAndQuizProvider>();
-}
+using state::testState;
 } // namespace
 
 MistakeDrillPage::MistakeDrillPage(state::MistakeNotebook *notebook, state::MistakeDrill drill, QWidget *parent)

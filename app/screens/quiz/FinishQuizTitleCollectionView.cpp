@@ -18,10 +18,7 @@ namespace {
 
 constexpr qsizetype kIdPrefix = 11; // the part of a quiz id before its number
 
-state::TestAndQuizProvider &testState()
-{
-    return state::Providers::get<state::TestAndQuizProvider>();
-}
+using state::testState;
 
 QCoro::Task<void> deleteRecord(QString part, QString quizId)
 {

@@ -27,7 +27,9 @@ QCoro::Task<void> QuizCollectionView::openPart(int index)
     test.testPart = QuizParts::sectionOf(label).value_or(core::TestPart::reading);
     // The list is made when it opens: the navigator deletes a page it pops, and a list
     // keeps no data of its own.
-    co_await SignInGate::open(this, [label] { return new QuizTitleList(label); }, SignInGate::Log::result);
+    // Named, not a temporary of the co_await: a lambda in the coroutine frame has no linkage.
+    std::function<QWidget *()> screen = [label] { return new QuizTitleList(label); };
+    co_await SignInGate::open(this, std::move(screen), SignInGate::Log::result);
 }
 
 } // namespace quintavel::screens

@@ -15,10 +15,7 @@
 namespace quintavel::screens {
 
 namespace {
-state::TestAndQuizProvider &testState()
-{
-    return state::Providers::get<state::TestAndQuizProvider>();
-}
+using state::testState;
 } // namespace
 
 QuizTitleList::QuizTitleList(const QString &label, QWidget *parent)

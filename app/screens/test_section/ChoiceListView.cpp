@@ -21,10 +21,7 @@ namespace quintavel::screens {
 
 namespace {
 
-state::TestAndQuizProvider &testState()
-{
-    return state::Providers::get<state::TestAndQuizProvider>();
-}
+using state::testState;
 
 const QString kLetters = QStringLiteral("ABCD");
 

@@ -29,10 +29,7 @@ namespace quintavel::screens {
 
 namespace {
 
-state::TestAndQuizProvider &testState()
-{
-    return state::Providers::get<state::TestAndQuizProvider>();
-}
+using state::testState;
 
 qint64 wholeSeconds(core::Duration duration)
 {

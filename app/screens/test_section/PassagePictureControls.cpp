@@ -28,10 +28,7 @@ QStringList present(std::initializer_list<const core::Json *> values)
     return list;
 }
 
-state::TestAndQuizProvider &testState()
-{
-    return state::Providers::get<state::TestAndQuizProvider>();
-}
+using state::testState;
 
 } // namespace
 

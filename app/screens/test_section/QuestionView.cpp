@@ -12,10 +12,7 @@
 namespace quintavel::screens {
 
 namespace {
-state::TestAndQuizProvider &testState()
-{
-    return state::Providers::get<state::TestAndQuizProvider>();
-}
+using state::testState;
 } // namespace
 
 QuestionView::QuestionView(const core::Questions &question, bool isLastOnPage, QWidget *parent)

@@ -20,10 +20,7 @@ namespace quintavel::screens {
 
 namespace {
 
-state::TestAndQuizProvider &testState()
-{
-    return state::Providers::get<state::TestAndQuizProvider>();
-}
+using state::testState;
 
 QString clockText(int seconds)
 {

@@ -17,10 +17,7 @@
 namespace quintavel::screens {
 
 namespace {
-state::TestAndQuizProvider &testState()
-{
-    return state::Providers::get<state::TestAndQuizProvider>();
-}
+using state::testState;
 } // namespace
 
 TestPageView::TestPageView(std::vector<Section> sections, QWidget *parent)

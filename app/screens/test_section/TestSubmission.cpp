@@ -14,10 +14,7 @@ namespace quintavel::screens {
 
 namespace {
 
-state::TestAndQuizProvider &testState()
-{
-    return state::Providers::get<state::TestAndQuizProvider>();
-}
+using state::testState;
 
 QCoro::Task<void> saveAndReport(QPointer<QWidget> window, TestSubmission::Attempt attempt)
 {

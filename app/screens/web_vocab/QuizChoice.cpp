@@ -15,7 +15,7 @@ namespace quintavel::screens {
 
 namespace {
 
-state::VocabQuizProvider &quiz() { return state::Providers::get<state::VocabQuizProvider>(); }
+using state::vocabQuiz;
 
 } // namespace
 
@@ -55,17 +55,17 @@ QuizChoice::QuizChoice(int index, QWidget *parent)
 
 QString QuizChoice::mark() const
 {
-    const auto &q = quiz();
+    const auto &q = vocabQuiz();
     if (!q.isSubmitted || !q.hasQuestion())
         return {};
     return q.choices.at(m_index) == q.answer ? QStringLiteral("check-circle") : QStringLiteral("cancel");
 }
 
-bool QuizChoice::isChosen() const { return quiz().chosenIndex == m_index; }
+bool QuizChoice::isChosen() const { return vocabQuiz().chosenIndex == m_index; }
 
 void QuizChoice::refresh()
 {
-    const auto &q = quiz();
+    const auto &q = vocabQuiz();
     const QString word = q.hasQuestion() ? q.choices.at(m_index) : QString();
     if (word != m_meaning->word()) {
         // A new word: its old text must not stand for it while the meaning comes.
@@ -86,7 +86,7 @@ void QuizChoice::refresh()
 void QuizChoice::showText()
 {
     // A word without a meaning, or a meaning without the text asked for, shows an empty box.
-    const std::optional<QString> &text = !m_shown ? std::nullopt : quiz().showEntry ? m_shown->entry : m_shown->translation;
+    const std::optional<QString> &text = !m_shown ? std::nullopt : vocabQuiz().showEntry ? m_shown->entry : m_shown->translation;
     m_box->setText(text.value_or(QString()));
     rename();
 }

@@ -18,7 +18,7 @@ namespace quintavel::screens {
 
 namespace {
 
-state::VocabQuizProvider &quiz() { return state::Providers::get<state::VocabQuizProvider>(); }
+using state::vocabQuiz;
 
 } // namespace
 
@@ -62,13 +62,13 @@ QuizDetailTwo::QuizDetailTwo(QWidget *parent)
         m_word->setText(entry.value_or(m_meaning->word()));
         m_word->setAccessibleName(m_word->text());
     });
-    connect(&quiz(), &state::VocabQuizProvider::changed, this, &QuizDetailTwo::refresh);
+    connect(&vocabQuiz(), &state::VocabQuizProvider::changed, this, &QuizDetailTwo::refresh);
     refresh();
 }
 
 void QuizDetailTwo::refresh()
 {
-    const QString word = quiz().answer.value_or(QString());
+    const QString word = vocabQuiz().answer.value_or(QString());
     if (word != m_meaning->word()) {
         // A new word: the old one must not stand for it while its meaning comes.
         m_word->clear();
@@ -81,7 +81,7 @@ void QuizDetailTwo::refresh()
 
 void QuizDetailTwo::choose(int index)
 {
-    auto &q = quiz();
+    auto &q = vocabQuiz();
     if (!q.hasQuestion())
         return;
     if (!q.isSubmitted) {

@@ -16,7 +16,7 @@ namespace quintavel::screens {
 
 namespace {
 
-state::VocabQuizProvider &quiz() { return state::Providers::get<state::VocabQuizProvider>(); }
+using state::vocabQuiz;
 
 } // namespace
 
@@ -50,7 +50,7 @@ VocabQuizAnswerButtonGroup::VocabQuizAnswerButtonGroup(QWidget *parent)
 
 void VocabQuizAnswerButtonGroup::openAnswer()
 {
-    const auto &q = quiz();
+    const auto &q = vocabQuiz();
     if (!q.answer)
         return;
     // isSavedWord stays as the quiz was opened: from the saved words, the right word
@@ -61,14 +61,14 @@ void VocabQuizAnswerButtonGroup::openAnswer()
 
 void VocabQuizAnswerButtonGroup::flipEntry()
 {
-    auto &q = quiz();
+    auto &q = vocabQuiz();
     q.showEntry = !q.showEntry;
     q.notifyListeners();
 }
 
 QCoro::Task<void> VocabQuizAnswerButtonGroup::next()
 {
-    auto &q = quiz();
+    auto &q = vocabQuiz();
     q.isSubmitted = false;
     q.showEntry = false;
     q.chosenIndex = state::VocabQuizProvider::noChoice;

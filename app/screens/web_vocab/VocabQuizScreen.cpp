@@ -26,7 +26,7 @@ namespace quintavel::screens {
 
 namespace {
 
-state::VocabQuizProvider &quiz() { return state::Providers::get<state::VocabQuizProvider>(); }
+using state::vocabQuiz;
 
 } // namespace
 
@@ -57,7 +57,7 @@ VocabQuizAnswerButtonGroup *VocabQuizScreen::answerBar() const { return m_answer
 QCoro::Task<bool> VocabQuizScreen::draw()
 {
     try {
-        co_await quiz().randomQuiz();
+        co_await vocabQuiz().randomQuiz();
         co_return true;
     } catch (const std::exception &error) {
         core::debugLog(QString::fromUtf8(error.what()));
@@ -80,8 +80,8 @@ QWidget *VocabQuizScreen::buildQuiz()
     m_bars->addWidget(m_submit);
     m_bars->addWidget(m_answer);
     column->addWidget(m_bars);
-    connect(&quiz(), &state::VocabQuizProvider::changed, this, &VocabQuizScreen::followState);
-    m_shownSubmitted = !quiz().isSubmitted; // the first follow places the focus
+    connect(&vocabQuiz(), &state::VocabQuizProvider::changed, this, &VocabQuizScreen::followState);
+    m_shownSubmitted = !vocabQuiz().isSubmitted; // the first follow places the focus
     followState();
     return content;
 }
@@ -99,7 +99,7 @@ void VocabQuizScreen::followState()
 {
     if (!m_bars)
         return;
-    const bool submitted = quiz().isSubmitted;
+    const bool submitted = vocabQuiz().isSubmitted;
     m_bars->setCurrentWidget(submitted ? static_cast<QWidget *>(m_answer) : m_submit);
     for (QShortcut *key : std::as_const(m_openKeys))
         key->setEnabled(!submitted);

@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QScopedPointer>
 #include <QSslConfiguration>
 #include <QTimer>
 #include <memory>
@@ -25,10 +26,6 @@ QNetworkAccessManager *manager()
         shared = new QNetworkAccessManager(QCoreApplication::instance());
     return shared;
 }
-
-struct DeleteLater {
-    void operator()(QObject *object) const { object->deleteLater(); }
-};
 
 bool isJsonContentType(const QString &contentType)
 {
@@ -85,7 +82,7 @@ QCoro::Task<HttpResponse> HttpJsonClient::postBody(Endpoint endpoint, QUrl url, 
         request.setSslConfiguration(tls);
     }
 
-    std::unique_ptr<QNetworkReply, DeleteLater> reply(manager()->post(request, body));
+    const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(manager()->post(request, body));
     QNetworkReply *raw = reply.get();
 
     // The silence rule: every sign of life from the peer restarts the limit.
@@ -97,7 +94,7 @@ QCoro::Task<HttpResponse> HttpJsonClient::postBody(Endpoint endpoint, QUrl url, 
         fellSilent = true;
         raw->abort();
     });
-    const auto restart = [&silence] { silence.start(); };
+    const auto restart = qOverload<>(&QTimer::start);
     QObject::connect(raw, &QNetworkReply::uploadProgress, &silence, restart);
     QObject::connect(raw, &QNetworkReply::downloadProgress, &silence, restart);
     QObject::connect(raw, &QNetworkReply::metaDataChanged, &silence, restart);
