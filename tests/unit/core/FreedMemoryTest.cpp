@@ -11,6 +11,10 @@ using quintavel::core::FreedMemory;
 
 namespace {
 
+// Trimming is glibc's own allocator's; AddressSanitizer brings an allocator of its own.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define QUINTAVEL_TRIMS_THE_HEAP 1
+
 long residentKib()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -19,6 +23,7 @@ long residentKib()
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
 }
+#endif
 
 } // namespace
 
@@ -26,7 +31,7 @@ long residentKib()
 // holes the C library keeps resident on its own. The request gives them back.
 TEST(FreedMemory, GivesTheHolesOfFreedSmallBlocksBackToTheSystem)
 {
-#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+#ifndef QUINTAVEL_TRIMS_THE_HEAP
     GTEST_SKIP() << "trimming is glibc's own allocator's";
 #else
     constexpr std::size_t kBlocks = 48 * 1024;
