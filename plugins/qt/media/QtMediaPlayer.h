@@ -4,6 +4,7 @@
 #include <QMediaPlayer>
 #include <QString>
 #include <QUrl>
+#include <utility>
 
 namespace quintavel::plugins {
 
@@ -47,6 +48,10 @@ public:
                 emit this->completed();
             }
         });
+        QObject::connect(m_player, &QMediaPlayer::seekableChanged, this, [this](bool seekable) {
+            if (seekable && m_pendingPosition >= 0)
+                m_player->setPosition(std::exchange(m_pendingPosition, -1));
+        });
         QObject::connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &text) {
             if (recover())
                 return;
@@ -82,6 +87,7 @@ protected:
     // stopped and `noAddress` reported as the failure.
     bool load(const QUrl &url, const QString &noAddress)
     {
+        m_pendingPosition = -1;
         if (!url.isValid() || url.isEmpty()) {
             m_player->setSource(QUrl());
             setState(State::Stopped);
@@ -90,6 +96,19 @@ protected:
         }
         m_player->setSource(url);
         return true;
+    }
+
+    // Moves to `position`. A stream read over the network says it can seek only once its
+    // pipeline has looked at it, and QMediaPlayer drops a position set before then: such a
+    // position is kept and set at that moment.
+    void seekTo(qint64 position)
+    {
+        if (m_player->isSeekable()) {
+            m_pendingPosition = -1;
+            m_player->setPosition(position);
+        } else {
+            m_pendingPosition = position;
+        }
     }
 
     // Stops without a word: no event of a half-destroyed player reaches a listener.
@@ -112,6 +131,7 @@ protected:
 
 private:
     State m_state = State::Stopped;
+    qint64 m_pendingPosition = -1; // set once the media can seek; -1: none
 };
 
 } // namespace quintavel::plugins

@@ -144,4 +144,26 @@ TEST_F(DevServerTestContent, RecordingPlaysHeadlessToItsEnd)
     EXPECT_EQ(player->state(), api::AudioPlayer::State::Completed);
 }
 
+// Right after play() the stream cannot seek yet: the jump waits for it rather than being lost.
+TEST_F(DevServerTestContent, ASeekMadeAsTheRecordingStartsIsMadeOnceItCanSeek)
+{
+    if (QMediaDevices::audioOutputs().isEmpty())
+        GTEST_SKIP() << "no sound device: run under scripts/run-tests (PulseAudio null sink)";
+    const auto entries = catalogue("Listening");
+    ASSERT_FALSE(entries.empty());
+    ASSERT_TRUE(entries.front().soundLink.has_value());
+
+    api::ServiceRegistry registry;
+    api::PluginRegistrar registrar(QStringLiteral("AudioPlayerPlugin"), &registry);
+    plugins::registerAudioPlayer(registrar);
+    std::unique_ptr<api::AudioPlayer> player(
+        registry.get<api::AudioPlayerFactory>(QString::fromLatin1(api::services::kAudioPlayer))->createPlayer());
+
+    constexpr qint64 kMinute = 60000; // the recording runs for many minutes
+    player->play(QUrl(*entries.front().soundLink));
+    player->seek(kMinute);
+    EXPECT_EVENTUALLY_WITHIN(player->position() >= kMinute, 15000);
+    EXPECT_EQ(player->state(), api::AudioPlayer::State::Playing);
+}
+
 } // namespace

@@ -17,7 +17,7 @@ void QtAudioPlayer::seek(qint64 positionMs)
 {
     if (m_player->source().isEmpty())
         return;
-    m_player->setPosition(qMax<qint64>(0, positionMs));
+    seekTo(qMax<qint64>(0, positionMs));
 }
 
 void QtAudioPlayer::setRate(double rate)

@@ -100,7 +100,7 @@ bool QtVideoPlayer::recover()
         m_player->stop();
         m_player->setSource(QUrl());
         m_player->setSource(source);
-        m_player->setPosition(at);
+        seekTo(at);
         m_player->play();
     });
     return true;
@@ -111,7 +111,7 @@ void QtVideoPlayer::seek(qint64 positionMs)
     if (m_player->source().isEmpty())
         return;
     const qint64 end = m_player->duration();
-    m_player->setPosition(end > 0 ? qBound<qint64>(0, positionMs, end) : qMax<qint64>(0, positionMs));
+    seekTo(end > 0 ? qBound<qint64>(0, positionMs, end) : qMax<qint64>(0, positionMs));
 }
 
 void QtVideoPlayer::setVolume(double volume)
