@@ -46,6 +46,22 @@ protected:
         return QCoro::waitFor(services::TestTitle::getTestTitle(part));
     }
 
+    // The first Listening test's recording; empty when the catalogue has none.
+    static QUrl firstRecording()
+    {
+        const auto entries = catalogue("Listening");
+        return entries.empty() || !entries.front().soundLink ? QUrl() : QUrl(*entries.front().soundLink);
+    }
+
+    // The audio player, made as the app makes it.
+    std::unique_ptr<api::AudioPlayer> audioPlayer()
+    {
+        api::PluginRegistrar registrar(QStringLiteral("AudioPlayerPlugin"), &registry);
+        plugins::registerAudioPlayer(registrar);
+        return std::unique_ptr<api::AudioPlayer>(
+            registry.get<api::AudioPlayerFactory>(QString::fromLatin1(api::services::kAudioPlayer))->createPlayer());
+    }
+
     static std::vector<int> numbers(const Sections &sections)
     {
         std::vector<int> out;
@@ -78,6 +94,7 @@ protected:
 
     inline static quintavel::testing::DevServerProcess *server = nullptr;
     inline static QTemporaryDir *folder = nullptr;
+    api::ServiceRegistry registry; // where a test's player comes from
 };
 
 TEST_F(DevServerTestContent, FullListeningTestIsFetchedCutAndScored)
@@ -124,18 +141,12 @@ TEST_F(DevServerTestContent, RecordingPlaysHeadlessToItsEnd)
 {
     if (QMediaDevices::audioOutputs().isEmpty())
         GTEST_SKIP() << "no sound device: run under scripts/run-tests (PulseAudio null sink)";
-    const auto entries = catalogue("Listening");
-    ASSERT_FALSE(entries.empty());
-    ASSERT_TRUE(entries.front().soundLink.has_value());
-
-    api::ServiceRegistry registry;
-    api::PluginRegistrar registrar(QStringLiteral("AudioPlayerPlugin"), &registry);
-    plugins::registerAudioPlayer(registrar);
-    std::unique_ptr<api::AudioPlayer> player(
-        registry.get<api::AudioPlayerFactory>(QString::fromLatin1(api::services::kAudioPlayer))->createPlayer());
+    const QUrl recording = firstRecording();
+    ASSERT_FALSE(recording.isEmpty());
+    const auto player = audioPlayer();
     QSignalSpy completed(player.get(), &api::AudioPlayer::completed);
 
-    player->play(QUrl(*entries.front().soundLink));
+    player->play(recording);
     EXPECT_EVENTUALLY_WITHIN(player->duration() > 0, 15000);
     EXPECT_EVENTUALLY_WITHIN(player->position() > 200, 15000);
     // The recording is long: jump near its end and hear it finish.
@@ -149,18 +160,12 @@ TEST_F(DevServerTestContent, ASeekMadeAsTheRecordingStartsIsMadeOnceItCanSeek)
 {
     if (QMediaDevices::audioOutputs().isEmpty())
         GTEST_SKIP() << "no sound device: run under scripts/run-tests (PulseAudio null sink)";
-    const auto entries = catalogue("Listening");
-    ASSERT_FALSE(entries.empty());
-    ASSERT_TRUE(entries.front().soundLink.has_value());
-
-    api::ServiceRegistry registry;
-    api::PluginRegistrar registrar(QStringLiteral("AudioPlayerPlugin"), &registry);
-    plugins::registerAudioPlayer(registrar);
-    std::unique_ptr<api::AudioPlayer> player(
-        registry.get<api::AudioPlayerFactory>(QString::fromLatin1(api::services::kAudioPlayer))->createPlayer());
+    const QUrl recording = firstRecording();
+    ASSERT_FALSE(recording.isEmpty());
+    const auto player = audioPlayer();
 
     constexpr qint64 kMinute = 60000; // the recording runs for many minutes
-    player->play(QUrl(*entries.front().soundLink));
+    player->play(recording);
     player->seek(kMinute);
     EXPECT_EVENTUALLY_WITHIN(player->position() >= kMinute, 15000);
     EXPECT_EQ(player->state(), api::AudioPlayer::State::Playing);
