@@ -15,7 +15,6 @@ namespace quintavel::state {
 
 namespace {
 
-
 QString sectionLabel(core::TestPart section)
 {
     return section == core::TestPart::reading ? QStringLiteral("Reading") : QStringLiteral("Listening");

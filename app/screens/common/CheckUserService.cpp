@@ -5,7 +5,6 @@
 #include "screens/login/LoginRequest.h"
 #include "services/browser/UrlLauncher.h"
 #include "services/login/LoginService.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/AlertDialog.h"
 #include "ui/Navigator.h"
@@ -28,7 +27,7 @@ QCoro::Task<QString> CheckUserService::getUserId()
     const std::optional<QString> session = co_await core::PreferencesStore::getString(core::PrefKeys::userSession);
     if (!isSignedIn(userId))
         co_return kNotSignedIn;
-    const core::TestPart part = state::Providers::get<state::TestAndQuizProvider>().testPart;
+    const core::TestPart part = state::testState().testPart;
     co_return co_await services::LoginService::verifySession(part, session.value_or(QStringLiteral("null")), *userId);
 }
 

@@ -4,7 +4,6 @@
 #include "screens/test_section/TestPageView.h"
 #include "screens/test_section/TestSectionPage.h"
 #include "state/FullExam.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/AlertDialog.h"
 #include "ui/ModalOverlay.h"

@@ -6,7 +6,6 @@
 #include "screens/test_section/TestSubmission.h"
 #include "services/test/TestTitle.h"
 #include "state/FullExam.h"
-#include "state/Providers.h"
 #include "ui/CoverCard.h"
 #include "ui/CardGrid.h"
 #include "ui/FutureView.h"
@@ -144,12 +143,12 @@ QWidget *ExamListScreen::historyRow(const core::FinishedExam &finished)
     const QString date = QDateTime::fromMSecsSinceEpoch(finished.finishedAt).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
     column->addWidget(mutedText(date, QStringLiteral("examDate")));
     column->addWidget(ui::wrappedLabel(finished.listening.displayTitle + QStringLiteral(" + ") + finished.reading.displayTitle,
-                           ui::TextRole::BodyMedium));
+                                       ui::TextRole::BodyMedium));
     column->addWidget(ui::wrappedLabel(QStringLiteral("Listening %1  ·  Reading %2  ·  รวม %3 / 990")
-                               .arg(finished.listening.score.scaled)
-                               .arg(finished.reading.score.scaled)
-                               .arg(finished.total()),
-                           ui::TextRole::BodyLarge, QStringLiteral("examScores")));
+                                           .arg(finished.listening.score.scaled)
+                                           .arg(finished.reading.score.scaled)
+                                           .arg(finished.total()),
+                                       ui::TextRole::BodyLarge, QStringLiteral("examScores")));
     if (!finished.saved()) {
         auto *row = new QHBoxLayout;
         auto *line = ui::wrappedLabel(QString::fromUtf8(TestSubmission::notSavedText), ui::TextRole::BodyMedium);

@@ -5,7 +5,6 @@
 #include "screens/test_section/TestSubmission.h"
 #include "screens/test_section/results/PartScoreList.h"
 #include "state/FullExam.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Navigator.h"
 #include "ui/PillButton.h"
@@ -55,7 +54,7 @@ ExamResultScreen::ExamResultScreen(QWidget *parent) : ui::PlainScreen(QStringLit
     auto *totalCard = new ui::SurfaceCard(QStringLiteral("examTotalCard"));
     totalCard->column()->addWidget(ui::wrappedLabel(QStringLiteral("คะแนนรวม"), ui::TextRole::TitleMedium), 0, Qt::AlignHCenter);
     m_total = ui::wrappedLabel(QStringLiteral("%1 / 990").arg(result->exam.total()), ui::TextRole::TitleLarge,
-                   QStringLiteral("examTotal"));
+                               QStringLiteral("examTotal"));
     QFont big = m_total->font();
     big.setPixelSize(48);
     m_total->setFont(big);
@@ -90,14 +89,14 @@ QWidget *ExamResultScreen::sectionCard(core::TestPart section)
     auto *column = card->column();
     column->addWidget(ui::wrappedLabel(name, ui::TextRole::TitleMedium));
     column->addWidget(ui::wrappedLabel(QStringLiteral("%1 / 495").arg(record.score.scaled), ui::TextRole::TitleLarge,
-                           name.toLower() + QStringLiteral("Scaled")));
+                                       name.toLower() + QStringLiteral("Scaled")));
     column->addWidget(ui::wrappedLabel(QStringLiteral("ตอบถูก %1 ข้อ").arg(record.score.correct), ui::TextRole::BodyMedium));
     column->addWidget(ui::wrappedLabel(QStringLiteral("ระดับ CEFR: ") + core::cefrText(record.score.level), ui::TextRole::BodyLarge,
-                           name.toLower() + QStringLiteral("Cefr")));
+                                       name.toLower() + QStringLiteral("Cefr")));
     if (section == core::TestPart::reading) {
         const QString used = core::timeDurationToString(std::chrono::seconds(result.exam.readingSecondsUsed));
         column->addWidget(ui::wrappedLabel(QStringLiteral("เวลาที่ใช้ ") + used + QStringLiteral(" จาก 01:15:00"),
-                               ui::TextRole::BodyMedium, QStringLiteral("readingTimeUsed")));
+                                           ui::TextRole::BodyMedium, QStringLiteral("readingTimeUsed")));
     }
 
     SaveRow &save = section == core::TestPart::reading ? m_readingSave : m_listeningSave;
@@ -160,7 +159,7 @@ void ExamResultScreen::openReview(core::TestPart section)
     if (!result)
         return;
     // The section opens for its answers only, as a saved record of it would.
-    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    auto &test = state::testState();
     test.testStatus = core::TestStatus::onlySeeAnswer;
     test.actionType = core::ActionType::test;
     test.isResume = false;

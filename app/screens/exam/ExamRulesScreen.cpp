@@ -2,7 +2,6 @@
 
 #include "screens/exam/ExamFlow.h"
 #include "state/FullExam.h"
-#include "state/Providers.h"
 #include "ui/AlertDialog.h"
 #include "ui/Navigator.h"
 #include "ui/PillButton.h"

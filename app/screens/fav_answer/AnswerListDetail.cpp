@@ -71,7 +71,7 @@ QCoro::Task<void> AnswerListDetail::openQuestion(QString questionTitle)
     m_opening = false;
     if (questions.empty())
         co_return; // nothing to show: the detail failed or came back empty
-    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    auto &test = state::testState();
     test.currentTest.clear();
     QWidget *sheet = nullptr;
     if (test.testPart == core::TestPart::reading)

@@ -2,7 +2,6 @@
 
 #include "screens/common/SignInGate.h"
 #include "screens/fav_answer/FavAnswerList.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/HomeCollectionView.h"
 #include "ui/Navigator.h"
@@ -30,7 +29,7 @@ FavPartCollectionView::FavPartCollectionView(const QStringList &labels, core::Te
 QCoro::Task<void> FavPartCollectionView::open(QString label)
 {
     // The part is selected before the sign-in check, whatever its answer.
-    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    auto &test = state::testState();
     test.testPart = m_sectionOf(label);
     test.selectedPart = label;
     // Named, not a temporary of the co_await: a lambda in the coroutine frame has no linkage.

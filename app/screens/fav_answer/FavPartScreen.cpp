@@ -1,7 +1,6 @@
 #include "screens/fav_answer/FavPartScreen.h"
 
 #include "screens/fav_answer/FavPartCollectionView.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/TopBar.h"
 
@@ -19,7 +18,7 @@ void FavPartScreen::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    state::Providers::get<state::TestAndQuizProvider>().actionType = m_actionType;
+    state::testState().actionType = m_actionType;
 }
 
 } // namespace quintavel::screens

@@ -2,7 +2,6 @@
 
 #include "screens/test_section/ListeningTopBar.h"
 #include "screens/test_section/QuizPageFrame.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 
 namespace quintavel::screens {

@@ -1,7 +1,6 @@
 #include "screens/quiz/FinishQuizScreen.h"
 
 #include "screens/quiz/FinishQuizTitleCollectionView.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/FutureView.h"
 #include "ui/LoadFailedLine.h"
@@ -16,14 +15,14 @@ FinishQuizScreen::FinishQuizScreen(QWidget *parent)
     topBar()->setCloseIcon("close-circle");
     m_view->setObjectName(QStringLiteral("finishedQuizLoader"));
     setBody(m_view);
-    connect(&state::Providers::get<state::TestAndQuizProvider>(), &state::TestAndQuizProvider::finishedQuizzesChanged,
+    connect(&state::testState(), &state::TestAndQuizProvider::finishedQuizzesChanged,
             this, &FinishQuizScreen::follow);
     follow();
 }
 
 void FinishQuizScreen::follow()
 {
-    const auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    const auto &test = state::testState();
     if (test.finishedQuizzesLoading())
         m_view->showWaiting();
     else if (test.finishedQuizzesFailed && test.finishedQuizzes.empty())

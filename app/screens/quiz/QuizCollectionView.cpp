@@ -3,7 +3,6 @@
 #include "screens/common/SignInGate.h"
 #include "screens/quiz/QuizParts.h"
 #include "screens/quiz/QuizTitleList.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Theme.h"
 
@@ -22,7 +21,7 @@ QCoro::Task<void> QuizCollectionView::openPart(int index)
 {
     const QString label = QuizParts::labels().value(index);
     // The part is selected before the sign-in check, whatever its answer.
-    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    auto &test = state::testState();
     test.selectedPart = label;
     test.testPart = QuizParts::sectionOf(label).value_or(core::TestPart::reading);
     // The list is made when it opens: the navigator deletes a page it pops, and a list

@@ -4,7 +4,6 @@
 #include "screens/quiz/QuizTitleCollectionView.h"
 #include "screens/test_section/QuizPageFrame.h"
 #include "services/quiz/GetQuiz.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/FutureView.h"
 #include "ui/Theme.h"
@@ -35,7 +34,7 @@ QuizSectionPage::QuizSectionPage(const core::TitlePageDataModel &title, QWidget 
     column->addWidget(m_loader, 1);
 
     // Loaded once when the page opens: answers given on it must not be lost to a reload.
-    const core::TestPart part = state::Providers::get<state::TestAndQuizProvider>().testPart;
+    const core::TestPart part = state::testState().testPart;
     m_loader->watch(services::GetQuiz::getQuiz(title.quizLink.value_or(QString()), part),
                     [this](std::vector<core::QuizTopSectionDataAndQuestionDetailsModel> sections) {
                         return build(std::move(sections));

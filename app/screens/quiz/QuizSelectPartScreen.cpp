@@ -1,7 +1,6 @@
 #include "screens/quiz/QuizSelectPartScreen.h"
 
 #include "screens/quiz/QuizCollectionView.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/TopBar.h"
 
@@ -18,7 +17,7 @@ QuizSelectPartScreen::QuizSelectPartScreen(QWidget *parent)
 void QuizSelectPartScreen::showEvent(QShowEvent *event)
 {
     // Coming back from another area (a quiz cut from a test, favourites) restores the mode.
-    state::Providers::get<state::TestAndQuizProvider>().actionType = core::ActionType::normalQuiz;
+    state::testState().actionType = core::ActionType::normalQuiz;
     ui::PlainScreen::showEvent(event);
 }
 

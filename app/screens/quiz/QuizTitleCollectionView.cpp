@@ -2,7 +2,6 @@
 
 #include "screens/common/CustomDialog.h"
 #include "screens/quiz/QuizSectionPage.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/CardButton.h"
 #include "ui/Navigator.h"
@@ -33,7 +32,7 @@ void QuizTitleCollectionView::openDialog(const core::TitlePageDataModel &title)
 {
     QPointer<ui::Navigator> navigator = ui::Navigator::of(this);
     auto open = [navigator, title](core::TestStatus status) {
-        auto &test = state::Providers::get<state::TestAndQuizProvider>();
+        auto &test = state::testState();
         if (status == core::TestStatus::newTest) {
             test.startNewAttempt();
         } else {

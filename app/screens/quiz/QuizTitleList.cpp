@@ -3,7 +3,6 @@
 #include "screens/quiz/FinishQuizScreen.h"
 #include "screens/quiz/QuizParts.h"
 #include "screens/quiz/QuizTitleCollectionView.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/FutureView.h"
 #include "ui/IconButton.h"

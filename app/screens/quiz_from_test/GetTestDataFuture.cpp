@@ -20,7 +20,7 @@ GetTestDataFuture::GetTestDataFuture(const core::ActualTestTitleDataModel &entry
 void GetTestDataFuture::load()
 {
     auto &records = state::Providers::get<state::RecordAnswerProvider>();
-    const auto part = state::Providers::get<state::TestAndQuizProvider>().testPart;
+    const auto part = state::testState().testPart;
     const bool finished = m_finishedMode;
     watch(records.fetchTestFromQuizData(m_entry.detailsLink.value_or(QString()), finished, part),
           [&records, finished](core::Fetched<std::vector<state::RecordAnswerProvider::Section>> fetched) -> QWidget * {

@@ -2,7 +2,6 @@
 
 #include "screens/common/MissingContentView.h"
 #include "screens/test_section/QuizPageFrame.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Theme.h"
 #include "ui/TopBar.h"
@@ -36,7 +35,7 @@ QuizFromTestSection::QuizFromTestSection(std::vector<Section> sections, QWidget 
         return;
     }
 
-    setAccessibleName(state::Providers::get<state::TestAndQuizProvider>().quizTitle);
+    setAccessibleName(state::testState().quizTitle);
     const int countdown = countdownFor(sections.front());
     const QStringList audio = audioFor(sections.front());
     m_topBar = QuizPageFrame::fill(this, std::move(sections), countdown, audio).topBar;

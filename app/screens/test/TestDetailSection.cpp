@@ -5,7 +5,6 @@
 #include "screens/test/TestMethodDialog.h"
 #include "screens/test/TestRecord.h"
 #include "screens/test_section/TestSectionPage.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Navigator.h"
 #include "ui/NetworkImage.h"
@@ -114,7 +113,7 @@ QCoro::Task<void> TestDetailSection::blocked(QString reason)
 QCoro::Task<void> TestDetailSection::startTest()
 {
     QPointer<TestDetailSection> self(this);
-    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    auto &test = state::testState();
     // No stored snapshot means a fresh start: an older one must not linger in the state.
     test.cachedTest = (co_await core::SharedPref::read()).value_or(core::TestCache{});
     if (self)
@@ -123,7 +122,7 @@ QCoro::Task<void> TestDetailSection::startTest()
 
 void TestDetailSection::seeAnswers()
 {
-    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    auto &test = state::testState();
     test.testStatus = core::TestStatus::onlySeeAnswer;
     test.clearUserAnswer();
     test.actionType = core::ActionType::test;

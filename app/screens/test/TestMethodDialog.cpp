@@ -2,7 +2,6 @@
 
 #include "screens/quiz_from_test/QuizFromTestScreen.h"
 #include "screens/test_section/TestSectionPage.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/AlertDialog.h"
 #include "ui/Navigator.h"
@@ -13,7 +12,7 @@ namespace quintavel::screens {
 
 void TestMethodDialog::prepareFullTest(bool resume)
 {
-    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    auto &test = state::testState();
     test.startNewAttempt();
     test.actionType = core::ActionType::test;
     test.isResume = resume;
@@ -26,7 +25,7 @@ void TestMethodDialog::prepareFullTest(bool resume)
 
 void TestMethodDialog::show(QWidget *context, const core::ActualTestTitleDataModel &entry)
 {
-    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    auto &test = state::testState();
     QPointer<ui::Navigator> navigator = ui::Navigator::of(context);
     auto *dialog = new ui::AlertDialog(context, QStringLiteral("เลือกวิธีทำข้อสอบ"), nullptr, false);
     dialog->setActionsVertical(true);
@@ -59,7 +58,7 @@ void TestMethodDialog::show(QWidget *context, const core::ActualTestTitleDataMod
         });
     }, ui::AlertDialog::ActionStyle::Primary, false);
     dialog->addAction(QStringLiteral("แบ่งทำแบบควิซ"), [navigator, entry] {
-        state::Providers::get<state::TestAndQuizProvider>().actionType = core::ActionType::quizFromTest;
+        state::testState().actionType = core::ActionType::quizFromTest;
         if (navigator)
             navigator->push(new QuizFromTestScreen(entry, false));
     }, ui::AlertDialog::ActionStyle::Primary);

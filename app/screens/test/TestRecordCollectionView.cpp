@@ -46,7 +46,7 @@ TestRecordCollectionView::TestRecordCollectionView(const core::ActualTestTitleDa
         empty->setAlignment(Qt::AlignCenter);
         layout->addWidget(empty);
     }
-    const auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    const auto &test = state::testState();
     for (const auto &record : m_records) {
         const QString score = test.calculateScore(record.lisofscore).value_or(QString());
         const int correct = test.calculateTotalCorrect(record.lisofscore).value_or(0);
@@ -77,7 +77,7 @@ QString TestRecordCollectionView::savingMoment(const std::optional<QString> &tim
 
 std::optional<RecordTimeLine> TestRecordCollectionView::timeLine(const core::AnswerRecordModel &record)
 {
-    if (state::Providers::get<state::TestAndQuizProvider>().testPart != core::TestPart::reading)
+    if (state::testState().testPart != core::TestPart::reading)
         return std::nullopt;
     const QString onTime = record.timeUse.userOnTime.value_or(QString());
     const QString left = record.timeUse.timeUse.value_or(QStringLiteral("null"));
@@ -100,7 +100,7 @@ void TestRecordCollectionView::openRecordDialog(const core::AnswerRecordModel &r
     auto *dialog = new ui::AlertDialog(this, QStringLiteral("ดูบันทึก หรือลบบันทึก"), nullptr, false);
     dialog->setActionsVertical(true);
     dialog->addAction(QStringLiteral("ดูบันทึกคำตอบ"), [navigator, record] {
-        auto &test = state::Providers::get<state::TestAndQuizProvider>();
+        auto &test = state::testState();
         test.testStatus = core::TestStatus::onlySeeAnswer;
         test.clearUserAnswer();
         test.userAnswers = record.lisofanswer;
@@ -108,7 +108,7 @@ void TestRecordCollectionView::openRecordDialog(const core::AnswerRecordModel &r
             navigator->push(new TestSectionPage);
     }, ui::AlertDialog::ActionStyle::Primary);
     dialog->addAction(QStringLiteral("ดูคะแนนแต่ละพาร์ท"), [navigator, record] {
-        auto &test = state::Providers::get<state::TestAndQuizProvider>();
+        auto &test = state::testState();
         test.testStatus = core::TestStatus::onlySeeAnswer;
         test.clearUserAnswer();
         test.userScores = record.lisofscore;

@@ -3,7 +3,6 @@
 #include "core/PreferencesStore.h"
 #include "core/TestLink.h"
 #include "screens/test/TestTitleDetail.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/CoverCard.h"
 #include "ui/CardGrid.h"
@@ -35,7 +34,7 @@ TestTitleCollectionView::TestTitleCollectionView(std::vector<core::ActualTestTit
 QCoro::Task<void> TestTitleCollectionView::open(core::ActualTestTitleDataModel entry)
 {
     QPointer<TestTitleCollectionView> self(this);
-    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    auto &test = state::testState();
     test.currentTest = {entry};
     const QString testId = core::TestLink::catalogueTestId(entry.detailsLink.value_or(QString()));
     // The detail, the test page and the records all read this id: store it before going on.

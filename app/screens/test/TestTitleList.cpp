@@ -1,7 +1,6 @@
 #include "screens/test/TestTitleList.h"
 
 #include "screens/test/GetTestTitle.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 
 namespace quintavel::screens {
@@ -23,7 +22,7 @@ void TestTitleList::showEvent(QShowEvent *event)
 
 void TestTitleList::selectSection()
 {
-    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    auto &test = state::testState();
     if (m_section == QLatin1String("Reading")) {
         test.testPart = core::TestPart::reading;
         test.selectedPart = QStringLiteral("Reading");

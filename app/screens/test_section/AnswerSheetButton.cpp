@@ -1,7 +1,6 @@
 #include "screens/test_section/AnswerSheetButton.h"
 
 #include "services/fav_answer/GetTestFavAnswer.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/BottomSheet.h"
 #include "ui/Spinner.h"
@@ -18,7 +17,7 @@ constexpr double kSheetHeight = 0.9;
 QCoro::Task<void> fillSheet(QPointer<QWidget> holder, core::Questions question,
                             AnswerSheetButton::SheetFactory factory)
 {
-    const auto &provider = state::Providers::get<state::TestAndQuizProvider>();
+    const auto &provider = state::testState();
     const QString result = co_await services::GetTestFavAnswer::getTestFavAnswer(
         provider.selectedPart, question.titleText(), core::json_fields::textOrEmpty(question.quizContentID));
     if (!holder)

@@ -5,7 +5,6 @@
 #include "core/TestCache.h"
 #include "core/ToeicParts.h"
 #include "state/FullExam.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Icon.h"
 #include "ui/KeyActions.h"
@@ -176,7 +175,7 @@ void ChoiceListView::saveInProgressTest()
     if (provider.actionType != core::ActionType::test)
         return;
     // A full exam keeps its own snapshot, and leaves a single test's where it is.
-    if (auto &exam = state::Providers::get<state::FullExam>(); exam.sitting()) {
+    if (auto &exam = state::fullExam(); exam.sitting()) {
         exam.keepProgress();
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "screens/test_section/QuestionPresentation.h"
 #include "screens/test_section/results/ListeningAnswer.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 
 #include <QVBoxLayout>
@@ -21,7 +20,7 @@ QString ListeningQuestion::questionTextFor(const QString &selectedPart, const co
 ListeningQuestion::ListeningQuestion(const core::Questions &question, bool isLastOnPage, QWidget *parent)
     : QuestionView(question, isLastOnPage, parent)
 {
-    auto &provider = state::Providers::get<state::TestAndQuizProvider>();
+    auto &provider = state::testState();
     m_questionText = questionTextFor(provider.selectedPart, question);
 
     column()->addWidget(QuestionPresentation::showText(question.titleText(), this, true));
@@ -41,7 +40,7 @@ ListeningQuestion::ListeningQuestion(const core::Questions &question, bool isLas
     });
     // The recording plays on after a sheet closes, even when the learner had paused it.
     connect(this, &QuestionView::sheetClosed, this, [] {
-        auto &state = state::Providers::get<state::TestAndQuizProvider>();
+        auto &state = state::testState();
         if (state.audioStarted) {
             state.mainPlayerResume();
             state.isPlaying = true;

@@ -1,7 +1,6 @@
 #include "screens/test_section/PassagePictureControls.h"
 
 #include "screens/full_image_screen/FullImageScreen.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/BottomSheet.h"
 #include "ui/RoundIconButton.h"

@@ -2,7 +2,6 @@
 
 #include "screens/test_section/ChoiceListView.h"
 #include "screens/test_section/QuestionPresentation.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Theme.h"
 

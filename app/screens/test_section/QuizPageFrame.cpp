@@ -3,7 +3,6 @@
 #include "screens/test_section/ListeningTopBar.h"
 #include "screens/test_section/ReadingTopBar.h"
 #include "screens/test_section/TestPageView.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Theme.h"
 
@@ -33,7 +32,7 @@ QuizPageFrame::Built QuizPageFrame::fill(QWidget *page, std::vector<Section> sec
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     Built built;
-    if (state::Providers::get<state::TestAndQuizProvider>().testPart == core::TestPart::reading)
+    if (state::testState().testPart == core::TestPart::reading)
         built.topBar = new ReadingTopBar(countdownSeconds, page);
     else
         built.topBar = new ListeningTopBar(audioLinks, page);

@@ -5,7 +5,6 @@
 #include "screens/exam/ExamFlow.h"
 #include "screens/test_section/SubmitButton.h"
 #include "screens/test_section/TestSubmission.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/AlertDialog.h"
 #include "ui/IconButton.h"

@@ -2,7 +2,6 @@
 
 #include "screens/test_section/ListeningQuestion.h"
 #include "screens/test_section/ReadingQuestion.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Theme.h"
 
@@ -23,7 +22,7 @@ TestListView::TestListView(const std::vector<core::Questions> &questions, QWidge
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, ui::Spacing::s, 0, 80); // room for the page controls
     column->setSpacing(ui::Spacing::l);
-    const bool reading = state::Providers::get<state::TestAndQuizProvider>().testPart == core::TestPart::reading;
+    const bool reading = state::testState().testPart == core::TestPart::reading;
     for (size_t i = 0; i < questions.size(); ++i) {
         const bool last = i + 1 == questions.size();
         QuestionView *question = reading ? static_cast<QuestionView *>(new ReadingQuestion(questions[i], last, content))

@@ -3,7 +3,6 @@
 #include "screens/test_section/PassagePictureControls.h"
 #include "screens/test_section/QuestionView.h"
 #include "screens/test_section/TestListView.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/KeyActions.h"
 #include "ui/ModalOverlay.h"

@@ -7,7 +7,6 @@
 #include "screens/test_section/ReadingGetTestDataFuture.h"
 #include "screens/test_section/ReadingTopBar.h"
 #include "state/FullExam.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Theme.h"
 
@@ -48,7 +47,7 @@ TestSectionPage::TestSectionPage(TestRules rules, QWidget *parent)
     setStyleSheet(QStringLiteral("#testSectionPage { background: %1; }").arg(ui::Colors::background.name()));
 
     if (rules == TestRules::exam)
-        state::Providers::get<state::FullExam>().attach(this);
+        state::fullExam().attach(this);
     auto &state = testState();
     state.expectedTime = core::timeDurationToString(std::chrono::seconds(readingSeconds));
     const core::ActualTestTitleDataModel test =

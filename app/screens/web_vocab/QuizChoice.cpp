@@ -1,7 +1,6 @@
 #include "QuizChoice.h"
 
 #include "FirstMeaning.h"
-#include "state/Providers.h"
 #include "state/VocabQuizProvider.h"
 #include "ui/Icon.h"
 #include "ui/Spinner.h"

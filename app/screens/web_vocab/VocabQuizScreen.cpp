@@ -5,7 +5,6 @@
 #include "VocabQuizAnswerButtonGroup.h"
 #include "VocabQuizSummitBtn.h"
 #include "core/DebugLog.h"
-#include "state/Providers.h"
 #include "state/VocabQuizProvider.h"
 #include "ui/FutureView.h"
 #include "ui/IconButton.h"

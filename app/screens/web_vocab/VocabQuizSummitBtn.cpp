@@ -24,7 +24,7 @@ VocabQuizSummitBtn::VocabQuizSummitBtn(QWidget *parent) : QPushButton(QStringLit
 
 void VocabQuizSummitBtn::submit()
 {
-    auto &quiz = state::Providers::get<state::VocabQuizProvider>();
+    auto &quiz = state::vocabQuiz();
     quiz.isSubmitted = true;
     // A word the learner did not pick right (or did not know at all) comes back in review.
     const bool right = quiz.answer && quiz.chosenIndex >= 0 && quiz.chosenIndex < quiz.choices.size()

@@ -58,7 +58,7 @@ WordListBottomBar::WordListBottomBar(QStringList words, bool savedWords, std::fu
 void WordListBottomBar::startQuiz()
 {
     // Words already in the pool stay: each list's Quiz adds its whole list again.
-    state::Providers::get<state::VocabQuizProvider>().wordPool << m_words;
+    state::vocabQuiz().wordPool << m_words;
     state::Providers::get<state::VocabMeaningProvider>().isSavedWord = m_savedWords;
     if (auto *navigator = ui::Navigator::of(this))
         navigator->push(new VocabQuizScreen);

@@ -11,7 +11,6 @@
 #include <QScopedPointer>
 #include <QSslConfiguration>
 #include <QTimer>
-#include <memory>
 
 namespace quintavel::services {
 

@@ -3,7 +3,6 @@
 #include "core/Environment.h"
 #include "quintavel/api/AudioPlayer.h"
 #include "quintavel/api/ServiceNames.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/IconButton.h"
 #include "ui/Responsive.h"
@@ -127,7 +126,7 @@ void AnswerScriptPlayer::pressPlay()
     } else {
         playFromStart();
         // The clip and the test's recording never play together.
-        auto &test = state::Providers::get<state::TestAndQuizProvider>();
+        auto &test = state::testState();
         test.mainPlayerPause();
         test.isPlaying = false;
         // The page's play button shows the recording paused.

@@ -19,7 +19,7 @@ namespace quintavel::screens {
 
 QString AnswerSheet::testDisplayTitle()
 {
-    const auto &tests = state::Providers::get<state::TestAndQuizProvider>().currentTest;
+    const auto &tests = state::testState().currentTest;
     return tests.empty() ? QString() : tests.front().displayTitle.value_or(QString());
 }
 
@@ -83,7 +83,7 @@ QCoro::Task<void> AnswerSheet::pressStar()
         co_return;
     m_starBusy = true;
     QPointer<AnswerSheet> self(this);
-    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    auto &test = state::testState();
     const QString part = test.selectedPart;
     const QString headingText = heading();
 

@@ -3,7 +3,6 @@
 #include "AnswerScriptPlayer.h"
 #include "AnswerText.h"
 #include "ListeningAnswerDetail.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Theme.h"
 
@@ -29,7 +28,7 @@ QString ListeningAnswer::vocabularyText() const { return AnswerText::listeningVo
 void ListeningAnswer::beforeCancel()
 {
     // The test page resumes the recording once the sheet has closed.
-    auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    auto &test = state::testState();
     if (test.audioStarted)
         test.isPlaying = false;
 }

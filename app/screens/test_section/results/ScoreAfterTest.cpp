@@ -1,7 +1,6 @@
 #include "ScoreAfterTest.h"
 
 #include "ScoreEachPart.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/OverlayScreen.h"
 #include "ui/PillButton.h"
@@ -56,7 +55,7 @@ TimeLine timeLineOf(const state::TestAndQuizProvider &test)
 ScoreAfterTest::ScoreAfterTest(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ScoreAfterTest"));
-    const auto &test = state::Providers::get<state::TestAndQuizProvider>();
+    const auto &test = state::testState();
 
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
@@ -107,7 +106,7 @@ ScoreAfterTest::ScoreAfterTest(QWidget *parent) : QWidget(parent)
 void ScoreAfterTest::showAnswers()
 {
     // The pager shows the first question at once, so the review starts there.
-    state::Providers::get<state::TestAndQuizProvider>().pageController.moveTo(0, false);
+    state::testState().pageController.moveTo(0, false);
     ui::ScreenRoute::close(this);
 }
 

@@ -2,7 +2,6 @@
 
 #include "ShowListeningScoreEachPart.h"
 #include "ShowReadingScoreEachPart.h"
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/IconButton.h"
 #include "ui/Theme.h"
@@ -25,7 +24,7 @@ ScoreEachPart::ScoreEachPart(QWidget *parent) : QWidget(parent)
     bar->setCloseIcon(QStringLiteral("close-circle"));
     layout->addWidget(bar);
 
-    const bool reading = state::Providers::get<state::TestAndQuizProvider>().testPart == core::TestPart::reading;
+    const bool reading = state::testState().testPart == core::TestPart::reading;
     if (reading)
         m_list = new ShowReadingScoreEachPart;
     else

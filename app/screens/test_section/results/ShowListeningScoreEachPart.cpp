@@ -1,12 +1,11 @@
 #include "ShowListeningScoreEachPart.h"
 
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 
 namespace quintavel::screens {
 
 ShowListeningScoreEachPart::ShowListeningScoreEachPart(QWidget *parent)
-    : PartScoreList(PartScoreTally::listening(state::Providers::get<state::TestAndQuizProvider>().userScores), parent)
+    : PartScoreList(PartScoreTally::listening(state::testState().userScores), parent)
 {
 }
 

@@ -1,12 +1,11 @@
 #include "ShowReadingScoreEachPart.h"
 
-#include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 
 namespace quintavel::screens {
 
 ShowReadingScoreEachPart::ShowReadingScoreEachPart(QWidget *parent)
-    : PartScoreList(PartScoreTally::reading(state::Providers::get<state::TestAndQuizProvider>().userScores), parent)
+    : PartScoreList(PartScoreTally::reading(state::testState().userScores), parent)
 {
 }
 
