@@ -28,9 +28,9 @@ namespace quintavel::core::review {
 
 class LearnerDatabase {
 public:
-    // 1: cards and their review log. 2: card source and suspension, cached meanings,
-    // settings, and the indexes the review queue reads by.
-    static constexpr int schemaVersion = 2;
+    // The layout version this program writes: the number of steps in
+    // LearnerDatabaseLayout.cpp.
+    static const int schemaVersion;
     static constexpr int defaultNewPerDay = 20;
     static constexpr int maxNewPerDay = 999;
 
@@ -129,8 +129,8 @@ private:
     // Ends the transaction: committed when `ok`, else rolled back. True when committed.
     bool commit(bool ok);
 
-    // The SQL connection and its kept statements: QtSql stays out of this header, so
-    // the rest of the app builds without it.
+    // The SQL connection and its kept statements (LearnerDatabaseSql.h): QtSql stays
+    // out of this header, so the rest of the app builds without it.
     struct Connection;
 
     QString m_path;
