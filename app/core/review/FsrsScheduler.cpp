@@ -79,9 +79,31 @@ double FsrsScheduler::shortTermStability(double stability, Grade grade) const
 {
     const double increase =
         std::pow(stability, -m_p.w[19]) * std::exp(m_p.w[17] * (gradeValue(grade) - 3 + m_p.w[18]));
-    // A pass on the same day never lowers stability.
-    const double masked = gradeValue(grade) >= 3 ? std::max(increase, 1.0) : increase;
+    // A pass on the same day, Hard included, never lowers stability.
+    const double masked = gradeValue(grade) >= 2 ? std::max(increase, 1.0) : increase;
     return clamp(stability * masked, minStability, maxStability);
+}
+
+FsrsScheduler::Memory FsrsScheduler::nextMemory(const CardMemory &card, int elapsedDays, Grade grade,
+                                                double retrievability) const
+{
+    if (card.state == CardState::New)
+        return {initialStability(grade), clamp(initialDifficulty(grade), 1.0, 10.0)};
+    Memory next{0, nextDifficulty(card.difficulty, grade)};
+    if (elapsedDays == 0) {
+        // Reviewed again on the day of the last review: the short-term model, whatever
+        // the card's state.
+        next.stability = shortTermStability(card.stability, grade);
+    } else if (grade == Grade::Again) {
+        // Forgotten: stability falls to the forget curve, or lower still to what a
+        // same-day failure would leave.
+        const double floor = card.stability / std::exp(m_p.w[17] * m_p.w[18]);
+        next.stability =
+            clamp(floor, minStability, forgetStability(card.difficulty, card.stability, retrievability));
+    } else {
+        next.stability = recallStability(card.difficulty, card.stability, retrievability, grade);
+    }
+    return next;
 }
 
 int FsrsScheduler::interval(double stability, int elapsedDays, const quint64 *spreadSeed) const
@@ -134,9 +156,8 @@ FsrsScheduler::Step FsrsScheduler::learningStep(CardState state, int step, Grade
 void FsrsScheduler::applySteps(CardMemory &next, const CardMemory &before, Grade grade, CardState stepState,
                                qint64 now, int elapsedDays, quint64 seed) const
 {
-    // A pass in learning moves on from the step just done.
-    const bool passInLearning = before.state == CardState::Learning && grade != Grade::Again && grade != Grade::Hard;
-    const Step step = learningStep(before.state, passInLearning ? before.step + 1 : before.step, grade);
+    // The steps are walked one at a time from the step the card is on.
+    const Step step = learningStep(before.state, before.step, grade);
     const int minutes = std::max(0, step.minutes);
     if (minutes > 0 && minutes < 1440) {
         next.step = step.next;
@@ -161,48 +182,35 @@ ReviewOutcome FsrsScheduler::review(const CardMemory &card, qint64 now, Grade gr
 {
     const int elapsed =
         card.state != CardState::New && card.lastReview > 0 ? std::max(0, daysBetween(card.lastReview, now)) : 0;
+    const double r = card.state == CardState::New ? 1.0 : retrievability(elapsed, card.stability);
     CardMemory next = card;
     next.lastReview = now;
     next.reps = card.reps + 1;
+    const auto remember = [&](Grade g) {
+        const Memory m = nextMemory(card, elapsed, g, r);
+        next.stability = m.stability;
+        next.difficulty = m.difficulty;
+    };
 
-    switch (card.state) {
-    case CardState::New:
-        next.difficulty = clamp(initialDifficulty(grade), 1.0, 10.0);
-        next.stability = initialStability(grade);
-        applySteps(next, card, grade, CardState::Learning, now, elapsed, spreadSeed);
-        break;
-    case CardState::Learning:
-    case CardState::Relearning:
-        next.difficulty = nextDifficulty(card.difficulty, grade);
-        next.stability = shortTermStability(card.stability, grade);
-        applySteps(next, card, grade, card.state, now, elapsed, spreadSeed);
-        break;
-    case CardState::Review: {
-        const double r = retrievability(elapsed, card.stability);
-        next.difficulty = nextDifficulty(card.difficulty, grade);
-        if (grade == Grade::Again) {
-            // A lapse: stability falls to the forget curve, never below what a same-day
-            // failure would leave.
-            const double floor = card.stability / std::exp(m_p.w[17] * m_p.w[18]);
-            next.stability = clamp(floor, minStability, forgetStability(card.difficulty, card.stability, r));
-            next.lapses = card.lapses + 1;
-            applySteps(next, card, grade, CardState::Relearning, now, elapsed, spreadSeed);
-            break;
-        }
+    if (card.state != CardState::Review) {
+        remember(grade);
+        applySteps(next, card, grade, card.state == CardState::New ? CardState::Learning : card.state, now, elapsed,
+                   spreadSeed);
+    } else if (grade == Grade::Again) {
+        remember(grade);
+        next.lapses = card.lapses + 1;
+        applySteps(next, card, grade, CardState::Relearning, now, elapsed, spreadSeed);
+    } else {
         // Hard, Good and Easy keep their order: each at least a day past the one before.
-        const int hard = interval(recallStability(card.difficulty, card.stability, r, Grade::Hard), elapsed, &spreadSeed);
-        const int good = interval(recallStability(card.difficulty, card.stability, r, Grade::Good), elapsed, &spreadSeed);
-        const int easy = interval(recallStability(card.difficulty, card.stability, r, Grade::Easy), elapsed, &spreadSeed);
-        const int hardDays = std::min(hard, good);
-        const int goodDays = std::max(good, hardDays + 1);
-        const int easyDays = std::max(easy, goodDays + 1);
-        next.stability = recallStability(card.difficulty, card.stability, r, grade);
+        const auto days = [&](Grade g) { return interval(nextMemory(card, elapsed, g, r).stability, elapsed, &spreadSeed); };
+        const int hardDays = std::min(days(Grade::Hard), days(Grade::Good));
+        const int goodDays = std::max(days(Grade::Good), hardDays + 1);
+        const int easyDays = std::max(days(Grade::Easy), goodDays + 1);
+        remember(grade);
         next.state = CardState::Review;
         next.step = 0;
         next.scheduledDays = grade == Grade::Hard ? hardDays : grade == Grade::Good ? goodDays : easyDays;
         next.due = now + next.scheduledDays * dayMs;
-        break;
-    }
     }
     return {next, elapsed, next.scheduledDays};
 }

@@ -78,6 +78,8 @@ public:
     double nextDifficulty(double difficulty, Grade grade) const;
     double recallStability(double difficulty, double stability, double retrievability, Grade grade) const;
     double forgetStability(double difficulty, double stability, double retrievability) const;
+    // Same-day reviews: stability scaled by how the card was graded, a pass never
+    // lowering it.
     double shortTermStability(double stability, Grade grade) const;
     // Whole days from stability, at least one, spread when `spreadSeed` is given and the
     // spread is on.
@@ -87,6 +89,13 @@ public:
     static int daysBetween(qint64 from, qint64 to);
 
 private:
+    struct Memory {
+        double stability = 0;
+        double difficulty = 0;
+    };
+    // Stability and difficulty after a grade `elapsedDays` after the last review: the
+    // first grade's, the short-term model's on the same day, else the long-term model's.
+    Memory nextMemory(const CardMemory &card, int elapsedDays, Grade grade, double retrievability) const;
     // The learning-step outcome of a grade: minutes to wait and the step reached, or no
     // step (minutes 0): the card graduates to days.
     struct Step {

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <climits>
 #include <cmath>
 
 using namespace quintavel::core::review;
@@ -43,6 +44,10 @@ TEST(FsrsScheduler, LearningAndRelearningStepsThenDays)
         {"new, again", {Grade::Again}, CardState::Learning, 1 * kMinute},
         {"new, hard", {Grade::Hard}, CardState::Learning, 6 * kMinute}, // halfway between 1 and 10
         {"new, good", {Grade::Good}, CardState::Learning, 10 * kMinute},
+        {"again, good: the second step, not days", {Grade::Again, Grade::Good}, CardState::Learning, 10 * kMinute},
+        {"hard, good: the second step", {Grade::Hard, Grade::Good}, CardState::Learning, 10 * kMinute},
+        {"again, again, good, good: one step at a time", {Grade::Again, Grade::Again, Grade::Good, Grade::Good},
+         CardState::Review, 1 * kDay},
         {"new, easy: days at once", {Grade::Easy}, CardState::Review, 8 * kDay}, // w3 = 8.2956
         {"good, good: graduates", {Grade::Good, Grade::Good}, CardState::Review, 2 * kDay},
         {"again in review: the relearning step", {Grade::Easy, Grade::Again}, CardState::Relearning, 10 * kMinute},
@@ -90,28 +95,58 @@ TEST(FsrsScheduler, MemoryModelAtKnownPoints)
     EXPECT_LT(scheduler.shortTermStability(3, Grade::Again), 3);
 }
 
-TEST(FsrsScheduler, TheSpreadIsSeededAndKeepsToItsRange)
+TEST(FsrsScheduler, TheSpreadCoversThePublishedRangeAndNoMore)
 {
     const FsrsScheduler spread{FsrsParameters{}};
     const FsrsScheduler exactScheduler(exact());
-    for (const double stability : {1.2, 2.4, 3.0, 10.0, 60.0, 400.0}) {
-        const int plain = exactScheduler.interval(stability, 0, nullptr);
-        QSet<int> seen;
-        for (quint64 seed = 0; seed < 200; ++seed) {
-            const int days = spread.interval(stability, 0, &seed);
-            EXPECT_EQ(days, spread.interval(stability, 0, &seed)) << "the same seed, the same interval";
-            if (plain < 3) {
-                EXPECT_EQ(days, plain) << "no spread under three days";
-            } else {
-                EXPECT_LE(std::abs(days - plain), std::max(2, int(std::ceil(plain * 0.1)) + 1)) << stability;
-                EXPECT_GE(days, 2);
-            }
-            seen.insert(days);
+    // Each interval's range: the interval plus or minus 1 day, 15 % of the part between
+    // 2.5 and 7 days, 10 % of the part between 7 and 20 and 5 % of the part beyond,
+    // rounded, never under 2 days nor before the day after the days already elapsed.
+    const struct {
+        double stability; // whose rounded interval is `days` at 90 % retention
+        int elapsed;
+        int days, low, high;
+    } cases[] = {
+        {2.4, 0, 2, 2, 2},        // under 2.5 days: no spread
+        {3.0, 0, 3, 2, 4},        // delta 1.075
+        {10.0, 0, 10, 8, 12},     // delta 1.975
+        {60.0, 0, 60, 55, 65},    // delta 4.975
+        {400.0, 0, 400, 378, 422}, // delta 21.975
+        {60.0, 58, 60, 59, 65},   // not before the day after the 58 days elapsed
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(exactScheduler.interval(c.stability, c.elapsed, nullptr), c.days) << c.stability;
+        int low = INT_MAX;
+        int high = INT_MIN;
+        for (quint64 seed = 0; seed < 4000; ++seed) {
+            const int days = spread.interval(c.stability, c.elapsed, &seed);
+            ASSERT_EQ(days, spread.interval(c.stability, c.elapsed, &seed)) << "the same seed, the same interval";
+            low = std::min(low, days);
+            high = std::max(high, days);
         }
-        if (plain >= 3) {
-            EXPECT_GT(seen.size(), 1) << "the spread never moved an interval of " << plain << " days";
-        }
+        EXPECT_EQ(low, c.low) << c.days << " days";
+        EXPECT_EQ(high, c.high) << c.days << " days";
     }
+}
+
+TEST(FsrsScheduler, StabilityFollowsTheDaysSinceTheLastReviewNotTheState)
+{
+    const FsrsScheduler scheduler(exact());
+    const CardMemory learning = scheduler.review(CardMemory{}, kStart, Grade::Good).card;
+    ASSERT_EQ(learning.state, CardState::Learning);
+    // Good three days later: the long-term model (the published figures: S 13.83, 14 days).
+    const ReviewOutcome late = scheduler.review(learning, kStart + 3 * kDay, Grade::Good);
+    EXPECT_NEAR(late.card.stability, 13.8269, 1e-4);
+    EXPECT_EQ(late.card.state, CardState::Review);
+    EXPECT_EQ(late.scheduledDays, 14);
+    // The same grade on the day of the last review: the short-term model.
+    const ReviewOutcome soon = scheduler.review(learning, kStart + 10 * kMinute, Grade::Good);
+    EXPECT_DOUBLE_EQ(soon.card.stability, scheduler.shortTermStability(learning.stability, Grade::Good));
+    // A card in review looked at again the same day: short-term too, and Hard never lowers it.
+    const CardMemory review = scheduler.review(learning, kStart + 3 * kDay, Grade::Good).card;
+    const CardMemory again = scheduler.review(review, review.lastReview + kMinute, Grade::Hard).card;
+    EXPECT_DOUBLE_EQ(again.stability, scheduler.shortTermStability(review.stability, Grade::Hard));
+    EXPECT_GE(again.stability, review.stability);
 }
 
 // -- the cross-check -----------------------------------------------------------------
@@ -126,11 +161,13 @@ struct Coverage {
     int sameDay = 0;    // a second review on the same UTC day, the card past learning
     int longGaps = 0;   // more than 100 days after the card fell due
     int early = 0;      // before the card fell due
+    int learningLater = 0;   // a card in learning reviewed on a later day
+    int relearningLater = 0; // a card in relearning reviewed on a later day
 };
 
 // Random reviews of one card: grades weighted as learners grade, each given at the due
-// time, a few minutes after it, early, soon after the last review, or after a gap of up
-// to a year.
+// time, a few minutes after it, early, soon after the last review, a few days after a
+// short step, or after a gap of up to a year.
 std::vector<Review> randomSequence(QRandomGenerator &random, const FsrsScheduler &scheduler, Coverage &coverage)
 {
     std::vector<Review> reviews;
@@ -142,8 +179,12 @@ std::vector<Review> randomSequence(QRandomGenerator &random, const FsrsScheduler
         const Grade grade = roll < 15 ? Grade::Again : roll < 30 ? Grade::Hard : roll < 85 ? Grade::Good : Grade::Easy;
         if (i > 0) {
             const int when = random.bounded(100);
+            const bool stepping = card.state == CardState::Learning || card.state == CardState::Relearning;
             if (when < 15) {
                 now = card.lastReview + qint64(random.bounded(1, 120)) * kMinute; // looked at again soon
+            } else if (stepping && when < 40) {
+                // A short step left for days: the sitting ended, the learner came back later.
+                now = card.lastReview + qint64(random.bounded(1, 8)) * kDay + qint64(random.bounded(0, 1440)) * kMinute;
             } else if (when < 45) {
                 now = card.due;
             } else if (when < 65) {
@@ -159,6 +200,8 @@ std::vector<Review> randomSequence(QRandomGenerator &random, const FsrsScheduler
                 ++coverage.sameDay;
             if (card.state == CardState::Review && grade == Grade::Again)
                 ++coverage.againInReview;
+            if (stepping && FsrsScheduler::daysBetween(card.lastReview, now) > 0)
+                ++(card.state == CardState::Learning ? coverage.learningLater : coverage.relearningLater);
         }
         reviews.push_back({now, grade});
         card = scheduler.review(card, now, grade).card;
@@ -186,8 +229,12 @@ TEST(FsrsScheduler, SchedulesRandomReviewsAsTsFsrsDoes)
     const QString reference = QStringLiteral(QUINTAVEL_SOURCE_DIR "/tests/unit/fsrs/reference");
     const QString node = nodeProgram();
     ASSERT_FALSE(node.isEmpty()) << "Node.js is not installed: run scripts/setup";
-    ASSERT_TRUE(QFile::exists(reference + QStringLiteral("/node_modules/ts-fsrs/package.json")))
+    QFile installed(reference + QStringLiteral("/node_modules/ts-fsrs/package.json"));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly))
         << "ts-fsrs is not installed in " << reference.toStdString() << ": run scripts/setup";
+    // 5.3.1 on walks the learning steps one at a time; the version pinned in package.json.
+    const std::string version = nlohmann::json::parse(installed.readAll().toStdString()).value("version", "");
+    ASSERT_EQ(version.rfind("5.4.", 0), 0u) << "ts-fsrs " << version << " installed: run scripts/setup";
 
     const FsrsScheduler scheduler(exact());
     QRandomGenerator random(20261216);
@@ -206,6 +253,8 @@ TEST(FsrsScheduler, SchedulesRandomReviewsAsTsFsrsDoes)
     EXPECT_GT(coverage.sameDay, 50);
     EXPECT_GT(coverage.longGaps, 50);
     EXPECT_GT(coverage.early, 50);
+    EXPECT_GT(coverage.learningLater, 50);
+    EXPECT_GT(coverage.relearningLater, 50);
 
     QProcess process;
     process.setWorkingDirectory(reference);
