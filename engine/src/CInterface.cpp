@@ -13,11 +13,17 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <string>
+
+#ifdef _WIN32
+#include <objbase.h>
+#include <windows.h>
+#endif
 
 using quintavel::engine::Engine;
 using quintavel::engine::EngineProject;
@@ -35,10 +41,12 @@ struct QuintavelEngine {
     ViewController *controller = nullptr;
     QuintavelFrameCallback frameCallback = nullptr;
     void *frameUserData = nullptr;
+    QuintavelNativeHandle topLevelWindow = nullptr; // the host's window, once it attached the view
+    bool entryFailed = false;
 
     void applyFrameCallback()
     {
-        if (!controller || !frameCallback)
+        if (!controller || !frameCallback || entryFailed)
             return;
         controller->setNextFrameCallback([callback = std::exchange(frameCallback, nullptr),
                                           userData = frameUserData] { callback(userData); });
@@ -48,6 +56,8 @@ struct QuintavelEngine {
 struct QuintavelViewController {
     std::unique_ptr<QuintavelEngine> engine;
     std::unique_ptr<ViewController> controller;
+    // The host's window as the toolkit knows it, when it is not one of this process's own.
+    std::unique_ptr<QWindow> foreignHost;
 };
 
 namespace {
@@ -80,6 +90,36 @@ QWidget *viewOf(QuintavelViewControllerRef controller)
     return controller && controller->controller ? controller->controller->view() : nullptr;
 }
 
+// The host gives physical pixels; the toolkit lays out in logical ones.
+QSize logicalSize(int width, int height)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    return QSize(qRound(width / ratio), qRound(height / ratio));
+}
+
+// A failed entry operation leaves nothing to show: the host's loop ends with code 1.
+void endHostLoopAfterFailedEntry()
+{
+#ifdef _WIN32
+    PostQuitMessage(1);
+#else
+    QCoreApplication::exit(1);
+#endif
+}
+
+void logComApartment()
+{
+#ifdef _WIN32
+    APTTYPE type{};
+    APTTYPEQUALIFIER qualifier{};
+    const char *apartment = "none";
+    if (SUCCEEDED(CoGetApartmentType(&type, &qualifier)))
+        apartment = type == APTTYPE_STA || type == APTTYPE_MAINSTA ? "single-threaded" : "multi-threaded";
+    QTextStream(stdout) << "engine: COM apartment of the host's thread: " << apartment << '\n';
+#endif
+}
+
 } // namespace
 
 namespace quintavel::engine {
@@ -98,6 +138,8 @@ QuintavelEngineRef QuintavelEngineCreate(const QuintavelEngineProperties *proper
     if (!properties || !properties->appLibraryPath)
         return nullptr;
     ensureApplication();
+    logComApartment();
+    // Everything the properties point to is copied here: the host may free it on return.
     EngineProject project;
     project.appLibraryPath = resolved(properties->appLibraryPath);
     project.dataPath = QFileInfo(project.appLibraryPath).absolutePath();
@@ -130,7 +172,8 @@ QuintavelViewControllerRef QuintavelViewControllerCreate(int width, int height, 
     // A view needs the widget application and a size.
     if (!owned || width <= 0 || height <= 0 || !qobject_cast<QApplication *>(QCoreApplication::instance()))
         return nullptr;
-    auto controller = owned->engine->createViewController(width, height);
+    const QSize logical = logicalSize(width, height);
+    auto controller = owned->engine->createViewController(logical.width(), logical.height());
     if (!controller || !controller->view())
         return nullptr;
     auto *handle = new QuintavelViewController;
@@ -138,10 +181,15 @@ QuintavelViewControllerRef QuintavelViewControllerCreate(int width, int height, 
     handle->controller = std::move(controller);
     handle->engine->controller = handle->controller.get();
     handle->engine->applyFrameCallback();
-    // The app starts from the event loop, once the host has registered its plug-ins.
-    QTimer::singleShot(0, handle->controller.get(), [controller = handle->controller.get()] {
-        if (const int code = controller->runApp(); code != 0)
+    // The app starts from the event loop, once the host has registered its plug-ins and
+    // attached the view.
+    QTimer::singleShot(0, handle->controller.get(), [handle] {
+        if (const int code = handle->controller->runApp(); code != 0) {
             QTextStream(stderr) << "engine: the app's entry operation returned " << code << '\n';
+            handle->engine->entryFailed = true;
+            handle->controller->setNextFrameCallback({});
+            endHostLoopAfterFailedEntry();
+        }
     });
     return handle;
 }
@@ -160,6 +208,27 @@ QuintavelNativeHandle QuintavelViewGetNativeWindow(QuintavelViewRef view)
 {
     auto *widget = reinterpret_cast<QWidget *>(view);
     return widget ? reinterpret_cast<QuintavelNativeHandle>(widget->winId()) : nullptr;
+}
+
+void QuintavelViewControllerAttached(QuintavelViewControllerRef controller, QuintavelNativeHandle window)
+{
+    QWidget *view = viewOf(controller);
+    if (!view || !window)
+        return;
+    controller->engine->topLevelWindow = window;
+    const auto id = reinterpret_cast<WId>(window);
+    // A window the toolkit made in this process takes the view as a child widget; a
+    // foreign one (the Windows host's) becomes the parent of the view's native window, so
+    // the toolkit no longer takes the view for a top-level window.
+    if (QWidget *own = QWidget::find(id); own && own != view) {
+        if (view->parentWidget() != own)
+            view->setParent(own);
+        view->setGeometry(own->rect());
+    } else if (QWindow *viewWindow = view->windowHandle()) {
+        controller->foreignHost.reset(QWindow::fromWinId(id));
+        viewWindow->setParent(controller->foreignHost.get());
+    }
+    view->show();
 }
 
 void QuintavelEngineSetNextFrameCallback(QuintavelEngineRef engine, QuintavelFrameCallback callback, void *userData)
@@ -222,11 +291,8 @@ QuintavelMessengerRef QuintavelPluginRegistrarGetMessenger(QuintavelPluginRegist
 
 QuintavelNativeHandle QuintavelPluginRegistrarGetTopLevelWindow(QuintavelPluginRegistrarRef registrar)
 {
-    if (!registrar || !registrar->owner->controller || !registrar->owner->controller->view())
-        return nullptr;
-    QWidget *view = registrar->owner->controller->view();
-    // A view not yet placed in a host window has no top-level window of its own.
-    return view->parentWidget() ? reinterpret_cast<QuintavelNativeHandle>(view->window()->winId()) : nullptr;
+    // Known once the host has attached the view and said so; none before.
+    return registrar ? registrar->owner->topLevelWindow : nullptr;
 }
 
 unsigned int QuintavelGetDpiForMonitor(QuintavelNativeHandle monitor)
@@ -245,6 +311,15 @@ unsigned int QuintavelGetDpiForMonitor(QuintavelNativeHandle monitor)
 
 void QuintavelResyncOutputStreams(void)
 {
+#ifdef _WIN32
+    // This library's C runtime may not be the host's: its streams are reopened on the
+    // console the host attached to when they lead nowhere.
+    FILE *unused = nullptr;
+    if (_fileno(stdout) < 0)
+        freopen_s(&unused, "CONOUT$", "w", stdout);
+    if (_fileno(stderr) < 0)
+        freopen_s(&unused, "CONOUT$", "w", stderr);
+#endif
     std::fflush(stdout);
     std::fflush(stderr);
     std::ios::sync_with_stdio(true);
@@ -254,6 +329,8 @@ void QuintavelViewControllerDestroy(QuintavelViewControllerRef controller)
 {
     if (!controller)
         return;
+    // No callback of the host runs from here on: the pending frame's goes with the view.
+    controller->engine->frameCallback = nullptr;
     controller->controller.reset(); // the view goes before the engine that runs it
     delete controller;
 }

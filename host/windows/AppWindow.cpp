@@ -46,6 +46,7 @@ bool AppWindow::onCreated()
 
     registerPlugins(engine);
     attachChildContent(static_cast<HWND>(QuintavelViewGetNativeWindow(view)));
+    QuintavelViewControllerAttached(m_controller, handle());
 
     QuintavelEngineSetNextFrameCallback(engine, [](void *self) { static_cast<AppWindow *>(self)->showWindow(); }, this);
     // The engine may have rendered a frame before the callback was set: ask for another.

@@ -107,12 +107,15 @@ void Win32Window::destroyWindow()
 void Win32Window::attachChildContent(HWND content)
 {
     m_childContent = content;
-    // A view made as a window of its own becomes a child first (and shows with this
-    // window): a pop-up given a parent would stay a separate window that only follows it.
+    // A view made as a window of its own becomes a child first: a pop-up given a parent
+    // would stay a separate window that only follows it, and a caption or sizing border
+    // would stay drawn inside this window. The engine shows it once told of the attach.
+    constexpr DWORD kTopLevelStyles = WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     DWORD style = static_cast<DWORD>(GetWindowLongPtrW(content, GWL_STYLE));
-    style = (style | WS_CHILD | WS_VISIBLE) & ~static_cast<DWORD>(WS_POPUP);
+    style = (style | WS_CHILD) & ~kTopLevelStyles;
     SetWindowLongPtrW(content, GWL_STYLE, static_cast<LONG_PTR>(style));
     SetParent(content, m_window);
+    SetWindowPos(content, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     fitChildContent();
     SetFocus(content);
 }

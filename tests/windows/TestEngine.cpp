@@ -6,10 +6,14 @@
 // Set by the test: QUINTAVEL_TEST_LOG (the log file), QUINTAVEL_TEST_DPI (what the
 // monitor reports, 96 by default), QUINTAVEL_TEST_ENGINE=fail (creation fails),
 // QUINTAVEL_TEST_WINDOW=fail (the host's window cannot be created),
+// QUINTAVEL_TEST_ENTRY=fail (the app's entry operation fails once the loop runs),
 // QUINTAVEL_TEST_SCREENSHOT_DONE (a file whose appearance ends the screenshot pause).
 #include "TestLog.h"
 
 #include "quintavel/engine/quintavel_engine.h"
+
+#include <io.h>
+#include <objbase.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +42,8 @@ struct QuintavelEngine {
 
 struct QuintavelViewController {
     std::unique_ptr<QuintavelEngine> engine;
-    HWND view = nullptr; // a hidden top-level pop-up until the host attaches it
+    HWND view = nullptr; // a hidden, captioned top-level window until the host attaches it
+    HWND hostWindow = nullptr; // what the host said it attached the view to
     int frames = 0;
     std::vector<std::string> script;
     size_t nextStep = 0;
@@ -61,14 +66,21 @@ QuintavelViewController *controllerOf(HWND view)
     return reinterpret_cast<QuintavelViewController *>(GetWindowLongPtrW(view, GWLP_USERDATA));
 }
 
-// The host's window once the view is attached to it; none before (the view is then its
-// own top-level window).
+// The host's window once the view is attached to it and the host said so; none before.
 HWND topLevelOf(const QuintavelViewController *controller)
 {
-    if (!controller || !controller->view)
-        return nullptr;
-    HWND root = GetAncestor(controller->view, GA_ROOT);
-    return root != controller->view ? root : nullptr;
+    return controller ? controller->hostWindow : nullptr;
+}
+
+// The app's minimum window size, 1024 x 600 logical pixels, as the monitor's physical
+// pixels, with the window's frame around it.
+POINT minimumWindowSize(HWND window)
+{
+    const int dpi = std::atoi(environment("QUINTAVEL_TEST_DPI", "96").c_str());
+    RECT rect{0, 0, MulDiv(1024, dpi, 96), MulDiv(600, dpi, 96)};
+    AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+    return POINT{rect.right - rect.left, rect.bottom - rect.top};
 }
 
 RECT windowRect(HWND window)
@@ -104,6 +116,9 @@ void observe(QuintavelViewController *controller, const char *after)
         .rect("child", childRect(controller->view))
         .flag("childOfWindow", GetParent(controller->view) == top)
         .flag("childStyle", (GetWindowLongPtrW(controller->view, GWL_STYLE) & (WS_CHILD | WS_POPUP)) == WS_CHILD)
+        .flag("childFramed", (GetWindowLongPtrW(controller->view, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU)) != 0)
+        .rect("childClient", clientRect(controller->view))
+        .flag("childVisible", IsWindowVisible(controller->view) != 0)
         .flag("childFocused", GetFocus() == controller->view)
         .number("classStyle", static_cast<long long>(GetClassLongPtrW(top, GCL_STYLE)))
         .flag("classIcon", GetClassLongPtrW(top, GCLP_HICON) != 0)
@@ -162,6 +177,13 @@ bool runStep(QuintavelViewController *controller, const std::string &step)
 
 void render(QuintavelViewController *controller)
 {
+    if (environment("QUINTAVEL_TEST_ENTRY") == "fail") {
+        // The app's entry operation failed: no frame, no callback, the loop ends with 1.
+        LogLine("app.entryFailed").flag("visible", anyWindowVisible());
+        controller->engine->frameCallback = nullptr;
+        PostQuitMessage(1);
+        return;
+    }
     ++controller->frames;
     InvalidateRect(controller->view, nullptr, TRUE);
     QuintavelEngine *engine = controller->engine.get();
@@ -370,6 +392,11 @@ QuintavelEngineRef QuintavelEngineCreate(const QuintavelEngineProperties *proper
     std::fputs((logText + "\n").c_str(), stdout);
     std::fflush(stdout);
     const bool console = GetConsoleCP() != 0;
+    APTTYPE apartmentType{};
+    APTTYPEQUALIFIER qualifier{};
+    std::string apartment = "none";
+    if (SUCCEEDED(CoGetApartmentType(&apartmentType, &qualifier)))
+        apartment = apartmentType == APTTYPE_STA || apartmentType == APTTYPE_MAINSTA ? "single-threaded" : "multi-threaded";
     LogLine("engine.create")
         .text("assets", properties->assetsPath)
         .text("icu", properties->icuDataPath)
@@ -379,6 +406,8 @@ QuintavelEngineRef QuintavelEngineCreate(const QuintavelEngineProperties *proper
         .flag("visible", anyWindowVisible())
         .flag("console", console) // attached to a console (none is made without one)
         .flag("lineInConsole", console && inConsole(logText))
+        .flag("streamsOpen", _fileno(stdout) >= 0 && _fileno(stderr) >= 0) // the C runtime's, shared with the host
+        .text("apartment", apartment)
         .flag("failed", fail);
     return fail ? nullptr : engine.release();
 }
@@ -395,9 +424,9 @@ QuintavelViewControllerRef QuintavelViewControllerCreate(int width, int height, 
     registerClasses();
     auto controller = std::make_unique<QuintavelViewController>();
     controller->engine.reset(engine);
-    // A top-level pop-up, hidden, as an engine may make its view: the host must turn it
-    // into a child window when it attaches it.
-    controller->view = CreateWindowW(kViewClass, L"", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
+    // A captioned, sizable top-level window, hidden, as a toolkit makes a window of its
+    // own: the host must turn it into a child window without a frame when it attaches it.
+    controller->view = CreateWindowW(kViewClass, L"", WS_OVERLAPPEDWINDOW, 0, 0, width, height, nullptr, nullptr,
                                      GetModuleHandleW(nullptr), nullptr);
     if (!controller->view)
         return nullptr;
@@ -424,6 +453,17 @@ QuintavelNativeHandle QuintavelViewGetNativeWindow(QuintavelViewRef view)
     return reinterpret_cast<QuintavelViewController *>(view)->view;
 }
 
+void QuintavelViewControllerAttached(QuintavelViewControllerRef controller, QuintavelNativeHandle window)
+{
+    HWND host = static_cast<HWND>(window);
+    LogLine("controller.attached")
+        .flag("parentIsWindow", GetParent(controller->view) == host)
+        .flag("rootIsWindow", GetAncestor(controller->view, GA_ROOT) == host)
+        .flag("visible", anyWindowVisible());
+    controller->hostWindow = host;
+    ShowWindow(controller->view, SW_SHOWNA); // the view shows itself once attached, never the host
+}
+
 void QuintavelEngineSetNextFrameCallback(QuintavelEngineRef engine, QuintavelFrameCallback callback, void *userData)
 {
     LogLine("engine.setNextFrameCallback").flag("visible", anyWindowVisible());
@@ -437,9 +477,17 @@ void QuintavelViewControllerForceRedraw(QuintavelViewControllerRef controller)
     PostMessageW(controller->view, kRenderMessage, 0, 0);
 }
 
-bool QuintavelViewControllerHandleTopLevelMessage(QuintavelViewControllerRef, QuintavelNativeHandle, unsigned int message,
-                                                 uintptr_t, intptr_t, intptr_t *)
+bool QuintavelViewControllerHandleTopLevelMessage(QuintavelViewControllerRef, QuintavelNativeHandle window,
+                                                 unsigned int message, uintptr_t, intptr_t lParam, intptr_t *result)
 {
+    if (message == WM_GETMINMAXINFO) {
+        // The one top-level message this engine answers itself: the app's minimum size.
+        const POINT minimum = minimumWindowSize(static_cast<HWND>(window));
+        reinterpret_cast<MINMAXINFO *>(lParam)->ptMinTrackSize = minimum;
+        LogLine("controller.minMaxInfo").number("minWidth", minimum.x).number("minHeight", minimum.y);
+        *result = 0;
+        return true;
+    }
     if (const char *name = messageName(message))
         LogLine("controller.handleTopLevelMessage").text("message", name);
     return false;

@@ -48,11 +48,15 @@ SCENARIOS = [
     # still those beside the program.
     dict(name="started from another folder", dpi=96, light=0, exit=0, elsewhere=True,
          script="observe,close", window=[10, 10, 1280, 720], dwm=[1]),
-    # Started from a console (cmd in a console window): the program attaches to it and
-    # the engine's log line appears there. The other scenarios start it without one: no
-    # console is made.
+    # Started from a console (cmd in a console window): the program attaches to it, reopens
+    # its streams there (a windowed program starts with none) and the engine's log line
+    # appears there. The other scenarios start it without one: no console is made.
     dict(name="started from a console", dpi=96, light=0, exit=0, console=True, arguments=[],
          script="observe,close", window=[10, 10, 1280, 720], dwm=[1]),
+    # The app's entry operation fails (no settings, say): no frame, the window never shows,
+    # and the engine's quit code is the program's.
+    dict(name="app entry fails", dpi=96, light=0, exit=1, entry_fails=True,
+         env={"QUINTAVEL_TEST_ENTRY": "fail"}, dwm=[1]),
     dict(name="engine cannot be created", dpi=96, light=None, exit=1,
          env={"QUINTAVEL_TEST_ENGINE": "fail"}, dwm=[]),
     dict(name="window cannot be created", dpi=96, light=0, exit=1,
@@ -168,8 +172,8 @@ def run_scenario(wine, display, program_dir, work, scenario, screenshot):
     program = [os.path.join(program_dir, "quintavel_windows.exe")] + arguments
     if scenario.get("console"):
         # cmd in a console window of its own; it does not wait for a windowed program of
-        # its own accord
-        program = ["wineconsole", "cmd", "/c", "start", "/b", "/wait", "quintavel_windows.exe"] + arguments
+        # its own accord. Without /b, so the program attaches to the console itself.
+        program = ["wineconsole", "cmd", "/c", "start", "/wait", "quintavel_windows.exe"] + arguments
     output_path = os.path.join(work, name + ".out")
     with open(output_path, "wb") as output:
         process = subprocess.Popen([wine.wine] + program, cwd=cwd, env=env, stdout=output, stderr=subprocess.DEVNULL)
@@ -215,6 +219,13 @@ def check(scenario, code, log, program_dir):
     expect([c["attribute"] for c in dwm] == [IMMERSIVE_DARK_MODE] * len(dwm), f"dwm attributes: {dwm}")
     expect([c["value"] for c in dwm] == scenario["dwm"], f"dark mode values {[c['value'] for c in dwm]}, expected {scenario['dwm']}")
 
+    if scenario.get("entry_fails"):
+        expect(not any(c.get("visible") for c in log), "a window was shown for an app that did not start")
+        expect(calls("app.entryFailed"), "the app's entry operation was not run")
+        expect(not calls("frame.callbackReturned"), "the frame callback came for an app that did not start")
+        expect(index("controller.destroy") is not None and index("engine.destroy") is not None,
+               "the view controller and the engine were not destroyed")
+        return faults
     if scenario["exit"] != 0:
         expect(not any(c.get("visible") for c in log), "a window was shown before the program gave up")
         expect(not calls("plugin.register") and not calls("frame.rendered"), "plug-ins registered or a frame rendered")
@@ -236,6 +247,12 @@ def check(scenario, code, log, program_dir):
            "not attached to the console it was started from" if console else "a console was made without one")
     if console:
         expect(create and create[0]["lineInConsole"], "the engine's log line is not in the console")
+        # The host reopened its streams on the console and said so before the engine existed.
+        expect(create and create[0]["streamsOpen"], "the standard streams were not reopened on the console")
+        resync = index("resyncOutputStreams")
+        expect(resync is not None and resync < index("engine.create"), "the engine was created before the streams were resynchronised")
+    expect(create and create[0]["apartment"] == "single-threaded",
+           f"the engine found the COM apartment {create and create[0]['apartment']}, expected single-threaded")
     beside = windows_path(os.path.join(program_dir, "data", "app.so"))
     expect(create and create[0]["appResolved"].lower() == beside.lower(),
            f"the app library resolved to {create and create[0]['appResolved']}, expected {beside}")
@@ -251,14 +268,21 @@ def check(scenario, code, log, program_dir):
     expect(not any(c.get("visible") for c in log[:shown]), "a window was visible before the first frame")
     expect(log[shown]["visible"], "the window is not visible after the first frame")
     order = [index(n) for n in ("getDpiForMonitor", "engine.create", "controller.create", "plugin.register",
-                                "view.getNativeWindow", "engine.setNextFrameCallback", "controller.forceRedraw", "frame.rendered")]
+                                "view.getNativeWindow", "controller.attached", "engine.setNextFrameCallback",
+                                "controller.forceRedraw", "frame.rendered")]
     expect(None not in order and order == sorted(order), f"start-up order {order}")
 
     # The window as the first frame finds it.
     first = calls("observe")[0] if calls("observe") else {}
     expect(first.get("window") == scenario["window"], f"window {first.get('window')}, expected {scenario['window']}")
     expect(first.get("child") == first.get("client") and first.get("childOfWindow"), f"child content {first}")
-    expect(first.get("childStyle"), "the view, made as a pop-up, was not turned into a child window")
+    expect(first.get("childStyle"), "the view, made as a window of its own, was not turned into a child window")
+    expect(not first.get("childFramed") and first.get("childClient") == [0, 0] + first.get("child", [0, 0, 0, 0])[2:],
+           f"the view kept a caption or a sizing border as a child: {first}")
+    expect(first.get("childVisible"), "the view is not visible in the window")
+    attached = calls("controller.attached")
+    expect(attached and attached[0]["parentIsWindow"] and attached[0]["rootIsWindow"] and not attached[0]["visible"],
+           f"the engine was not told of the attach once the view was a child of the hidden window: {attached}")
     expect(first.get("childFocused"), "the child content does not have the keyboard focus")
     controller = calls("controller.create")[0]
     expect([0, 0, controller["width"], controller["height"]] == first.get("client"),
@@ -272,7 +296,13 @@ def check(scenario, code, log, program_dir):
         expect(observed["child"] == observed["client"], f"child does not fill the client area after {observed['after']}: {observed}")
     resized = [c for c in calls("observe") if c["after"] == "resize"]
     if "resize" in scenario["script"]:
-        expect(resized and resized[0]["window"][2:] == [1000, 640], f"resize: {resized}")
+        # Asked for 1000 x 640: no narrower than the minimum the engine answers
+        # WM_GETMINMAXINFO with (1024 x 600 logical with the frame around it).
+        minimum = calls("controller.minMaxInfo")
+        expect(minimum and minimum[-1]["minWidth"] > 1000, f"the engine gave no minimum size: {minimum}")
+        if minimum:
+            expected = [max(1000, minimum[-1]["minWidth"]), max(640, minimum[-1]["minHeight"])]
+            expect(resized and resized[0]["window"][2:] == expected, f"resize: {resized}, expected {expected}")
     if "fontchange" in scenario["script"]:
         sent = index("script.fontchange")
         reload = index("engine.reloadSystemFonts")

@@ -4,12 +4,16 @@
 #include "ProbeApp.h"
 
 #include "quintavel/api/ServiceRegistry.h"
+#include "quintavel/api/WindowManager.h"
 #include "quintavel/engine/RegistrarHandle.h"
 #include "quintavel/engine/quintavel_engine.h"
 
 #include <QLibrary>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -100,6 +104,77 @@ TEST(EngineInterface, runsTheAppWithItsArgumentsAfterThePluginsAndTearsDown)
     QuintavelViewControllerDestroy(controller);
     EXPECT_TRUE(viewWidget.isNull()) << "the view outlived its controller";
     EXPECT_TRUE(messenger.isNull()) << "the engine outlived the controller that owned it";
+}
+
+// A host as the Windows host is: the real plug-ins registered through their C functions,
+// the view attached to the host's window and the engine told so, its own buffers gone.
+TEST(EngineInterface, copiesItsPropertiesAndBindsRealServicesToTheWindowOnceAttached)
+{
+    auto properties = std::make_unique<Properties>(PROBE_APP_PATH, std::vector<std::string>{"--lesson", "สวัสดีครับ"});
+    QuintavelEngineRef engine = QuintavelEngineCreate(&properties->c);
+    ASSERT_NE(engine, nullptr);
+    // The engine keeps copies: the host may overwrite and free what it passed at once.
+    for (std::string &argument : properties->arguments)
+        std::fill(argument.begin(), argument.end(), 'x');
+    std::fill(properties->appLibrary.begin(), properties->appLibrary.end(), 'x');
+    properties.reset();
+
+    QuintavelViewControllerRef controller = QuintavelViewControllerCreate(320, 200, engine);
+    ASSERT_NE(controller, nullptr);
+    QuintavelPluginRegistrarRef windowManager = QuintavelEngineGetPluginRegistrar(engine, "WindowManagerPlugin");
+    QuintavelClipboardPluginRegister(QuintavelEngineGetPluginRegistrar(engine, "ClipboardPlugin"));
+    QuintavelWindowManagerPluginRegister(windowManager);
+    EXPECT_EQ(QuintavelPluginRegistrarGetTopLevelWindow(windowManager), nullptr) << "a window before the attach";
+
+    QWidget host;
+    host.resize(400, 300);
+    const auto hostHandle = reinterpret_cast<QuintavelNativeHandle>(host.winId());
+    auto *view = reinterpret_cast<QWidget *>(QuintavelViewControllerGetView(controller));
+    QuintavelViewControllerAttached(controller, hostHandle);
+    EXPECT_EQ(QuintavelPluginRegistrarGetTopLevelWindow(windowManager), hostHandle);
+    EXPECT_EQ(view->parentWidget(), &host);
+    EXPECT_FALSE(view->isHidden()) << "the engine did not show its view once attached";
+
+    int frames = 0;
+    QuintavelEngineSetNextFrameCallback(engine, [](void *data) { ++*static_cast<int *>(data); }, &frames);
+    QuintavelViewControllerForceRedraw(controller);
+    EXPECT_EVENTUALLY_EQ(frames, 1);
+
+    ProbeRecord *record = probeRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->arguments, (QStringList{"--lesson", QStringLiteral("สวัสดีครับ")}));
+    EXPECT_EQ(record->servicesFound, kProbeServicesLookedFor);
+    // The window manager made on first use works on the window the view was attached to.
+    auto *registry = reinterpret_cast<quintavel::api::ServiceRegistry *>(QuintavelEngineGetMessenger(engine));
+    auto *manager = registry->get<quintavel::api::WindowManager>(QStringLiteral("window_manager"));
+    ASSERT_NE(manager, nullptr);
+    manager->setTitle(QStringLiteral("ควินทาเวล"));
+    EXPECT_EQ(host.windowTitle(), QStringLiteral("ควินทาเวล"));
+
+    QuintavelViewControllerDestroy(controller);
+}
+
+// An app whose entry operation fails shows nothing: no frame callback, and the host's loop
+// ends with code 1.
+TEST(EngineInterface, endsTheHostsLoopWithOneWhenTheAppsEntryFails)
+{
+    Properties properties(PROBE_APP_PATH, {kProbeFailArgument});
+    QuintavelEngineRef engine = QuintavelEngineCreate(&properties.c);
+    ASSERT_NE(engine, nullptr);
+    QuintavelViewControllerRef controller = QuintavelViewControllerCreate(320, 200, engine);
+    ASSERT_NE(controller, nullptr);
+    int frames = 0;
+    QuintavelEngineSetNextFrameCallback(engine, [](void *data) { ++*static_cast<int *>(data); }, &frames);
+    QuintavelViewControllerForceRedraw(controller);
+
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    giveUp.start(30000);
+    EXPECT_EQ(QCoreApplication::exec(), 1);
+    QTest::qWait(50);
+    EXPECT_EQ(frames, 0) << "the frame callback came for an app that did not start";
+    QuintavelViewControllerDestroy(controller);
 }
 
 TEST(EngineInterface, refusesWhatCannotRun)

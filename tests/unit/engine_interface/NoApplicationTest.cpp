@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLibrary>
 #include <QTest>
+#include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -36,8 +37,10 @@ TEST(EngineWithoutApplication, answersTheScreensDpiAndRunsTheAppFromTheProgramsF
     properties.appLibraryPath = "probe_data/app.so";
     QuintavelEngineRef engine = QuintavelEngineCreate(&properties);
     ASSERT_NE(engine, nullptr);
-    QuintavelViewControllerRef controller = QuintavelViewControllerCreate(320, 200, engine);
+    // Physical pixels from the host: 480 x 300 at 150 % is a view of 320 x 200.
+    QuintavelViewControllerRef controller = QuintavelViewControllerCreate(480, 300, engine);
     ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(reinterpret_cast<QWidget *>(QuintavelViewControllerGetView(controller))->size(), QSize(320, 200));
 
     int frames = 0;
     QuintavelEngineSetNextFrameCallback(engine, [](void *data) { ++*static_cast<int *>(data); }, &frames);

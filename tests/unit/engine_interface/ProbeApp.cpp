@@ -33,6 +33,10 @@ extern "C" Q_DECL_EXPORT int quintavel_app_entry(const quintavel::api::AppHost *
     record.arguments = host->arguments;
     record.sawPublishedService = host->services && host->services->find(kProbeServiceName);
     record.hadView = host->view != nullptr;
+    record.servicesFound.clear();
+    for (const QString &name : kProbeServicesLookedFor)
+        if (host->services && host->services->find(name))
+            record.servicesFound << name;
     if (host->arguments.contains(QString::fromLatin1(kProbeFailArgument)))
         return 1;
     if (host->view && host->view->layout())

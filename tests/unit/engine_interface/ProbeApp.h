@@ -9,12 +9,15 @@ struct ProbeRecord {
     QStringList arguments;
     bool sawPublishedService = false; // a service a plug-in published before the app ran
     bool hadView = false;
+    QStringList servicesFound; // of kProbeServicesLookedFor, those the app found
 };
 
 // Exported by the probe app next to its entry operation.
 using ProbeRecordFunction = ProbeRecord *(*)();
 inline constexpr const char *kProbeRecordSymbol = "engine_probe_record";
 inline constexpr const char *kProbeServiceName = "probeService";
+// Services of the real plug-ins the probe looks for when it starts.
+inline const QStringList kProbeServicesLookedFor{QStringLiteral("clipboard"), QStringLiteral("window_manager")};
 // Unless its arguments hold kProbeFailArgument (its entry operation then fails), the
 // probe puts one root widget into the view, named kProbeRootName and painted all over in
 // kProbeRootColour.
