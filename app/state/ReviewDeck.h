@@ -12,6 +12,8 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
+#include <QThread>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -23,17 +25,30 @@ class ReviewDeck : public QObject {
 public:
     using Database = core::review::LearnerDatabase;
 
+    // Why there is no database, or that there is one.
+    enum class Access { signedOut, open, newerLayout, migrationFailed, unavailable };
+
     using QObject::QObject;
     ~ReviewDeck() override;
 
+    // The review day holding `time`, from one local midnight to the next.
+    static core::review::ReviewDay dayOf(qint64 time);
+
     // The database of the learner signed in now (another learner's is closed); null when
-    // nobody is signed in or it cannot be opened.
+    // nobody is signed in or it cannot be opened, and access() says which. Once a file is
+    // open its pages are checked on a thread of their own; a damaged file is then kept
+    // aside and the learner starts afresh (takeSetAsideNotice, changed).
     QCoro::Task<std::shared_ptr<Database>> database();
+    Access access() const { return m_access; }
     // True once after a damaged file was kept aside, so a screen tells the learner.
     bool takeSetAsideNotice();
 
-    // Cards for the words not yet carded; the number made (0 signed out).
-    QCoro::Task<int> addWords(QStringList words, core::review::CardSource source);
+    struct Added {
+        Access access = Access::signedOut;
+        std::optional<int> count; // none when the database refused
+    };
+    // Cards for the words not yet carded, and how many were made.
+    QCoro::Task<Added> addWords(QStringList words, core::review::CardSource source);
     // The saved words as just fetched, whole: cards follow them.
     QCoro::Task<void> followSavedWords(QStringList saved);
     // Cards to review today; none when nobody is signed in.
@@ -48,9 +63,14 @@ signals:
     void changed();
 
 private:
+    void checkPages(const std::shared_ptr<Database> &db);
+
     QString m_userId;
     std::shared_ptr<Database> m_db;
+    Access m_access = Access::signedOut;
     bool m_setAsideNotice = false;
+    // The page check under way, waited for when the deck goes.
+    QPointer<QThread> m_check;
     core::review::FsrsScheduler m_scheduler;
 };
 

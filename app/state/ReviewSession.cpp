@@ -8,6 +8,7 @@
 namespace quintavel::state {
 
 using core::Clock;
+using Write = core::review::LearnerDatabase::Write;
 
 ReviewSession::ReviewSession(ReviewDeck &deck, QObject *parent) : QObject(parent), m_deck(deck) {}
 
@@ -20,6 +21,7 @@ QCoro::Task<bool> ReviewSession::start()
     if (!self)
         co_return false;
     m_db = std::move(db);
+    m_access = m_deck.access();
     m_done.clear();
     takeNext();
     emit changed();
@@ -33,7 +35,7 @@ void ReviewSession::takeNext()
     if (!m_db)
         return;
     const qint64 now = Clock::now();
-    m_current = m_db->nextCard(now, Clock::dayStart(now), learnAheadMs);
+    m_current = m_db->nextCard(now, ReviewDeck::dayOf(now), learnAheadMs);
 }
 
 void ReviewSession::showAnswer()
@@ -65,28 +67,35 @@ bool ReviewSession::grade(Grade grade)
     const qint64 now = Clock::now();
     const ReviewCard before = *m_current;
     const auto outcome = m_deck.scheduler().review(before.memory, now, grade, spreadSeed(before));
-    const auto logId = m_db->recordReview(before, outcome, grade, now);
-    if (!logId)
+    const auto recorded = m_db->recordReview(before, outcome, grade, now);
+    if (recorded.result == Write::failed)
         return false;
-    m_done.append({*logId, before});
+    if (recorded.result == Write::stored)
+        m_done.append({recorded.logId, before, outcome.card});
     takeNext();
     emit changed();
     m_deck.notifyListeners();
-    return true;
+    return recorded.result == Write::stored;
 }
 
 bool ReviewSession::undo()
 {
     if (!m_db || m_done.isEmpty())
         return false;
-    const Done last = m_done.takeLast();
-    if (!m_db->undoReview(last.logId, last.before))
+    const Done last = m_done.last();
+    const Write undone = m_db->undoReview(last.logId, last.before, last.after);
+    if (undone == Write::failed)
         return false;
-    m_current = m_db->card(last.before.id);
-    m_answerShown = false;
+    m_done.removeLast();
+    if (undone == Write::stored) {
+        m_current = m_db->card(last.before.id);
+        m_answerShown = false;
+    } else {
+        takeNext(); // graded again elsewhere: that grade stands
+    }
     emit changed();
     m_deck.notifyListeners();
-    return true;
+    return undone == Write::stored;
 }
 
 void ReviewSession::refresh()
@@ -102,15 +111,15 @@ int ReviewSession::dueNow() const
 {
     if (!m_db)
         return 0;
-    const qint64 now = Clock::now();
-    return m_db->dueCount(now, Clock::dayStart(now));
+    return m_db->dueCount(ReviewDeck::dayOf(Clock::now()));
 }
 
 int ReviewSession::newLeftToday() const { return m_db ? m_db->newLeftToday(Clock::dayStart(Clock::now())) : 0; }
 
 std::optional<qint64> ReviewSession::nextDue() const
 {
-    return m_db ? m_db->nextDueAfter(Clock::now()) : std::nullopt;
+    const qint64 now = Clock::now();
+    return m_db ? m_db->nextDueAfter(now, ReviewDeck::dayOf(now)) : std::nullopt;
 }
 
 int ReviewSession::cardCount() const { return m_db ? m_db->cardCount() : 0; }

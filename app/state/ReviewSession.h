@@ -6,6 +6,7 @@
 // learner's database through ReviewDeck.
 
 #include "core/review/LearnerDatabase.h"
+#include "state/ReviewDeck.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -15,7 +16,6 @@
 
 namespace quintavel::state {
 
-class ReviewDeck;
 
 class ReviewSession : public QObject {
     Q_OBJECT
@@ -31,9 +31,10 @@ public:
     ~ReviewSession() override;
 
     // Opens the learner's cards and takes the first; false when nobody is signed in or
-    // the database cannot be opened.
+    // the database cannot be opened (access() says why).
     QCoro::Task<bool> start();
     bool started() const { return m_db != nullptr; }
+    ReviewDeck::Access access() const { return m_access; }
 
     const std::optional<ReviewCard> &current() const { return m_current; }
     bool answerShown() const { return m_answerShown; }
@@ -41,10 +42,12 @@ public:
     // How long until the shown card comes back if graded `grade` now.
     qint64 wouldWait(Grade grade) const;
     // Grades the shown card (stored with its log row) and takes the next; false when no
-    // card shows, its answer does not, or the database refused.
+    // card shows, its answer does not, or the database refused. A card changed since it
+    // was read (graded in another window) is not written over: the queue is read again.
     bool grade(Grade grade);
     bool canUndo() const { return !m_done.isEmpty(); }
-    // Puts the last graded card back as it was and shows it again.
+    // Puts the last graded card back as it was and shows it again, unless it was
+    // changed since the grade (then the queue is read again).
     bool undo();
     // Looks again for a card when none shows (time has passed).
     void refresh();
@@ -69,10 +72,12 @@ private:
     struct Done {
         qint64 logId;
         ReviewCard before;
+        core::review::CardMemory after;
     };
 
     ReviewDeck &m_deck;
     std::shared_ptr<core::review::LearnerDatabase> m_db;
+    ReviewDeck::Access m_access = ReviewDeck::Access::signedOut;
     std::optional<ReviewCard> m_current;
     bool m_answerShown = false;
     QList<Done> m_done;

@@ -1,8 +1,11 @@
 // The review database under a long-time learner's load: 20 000 cards and 200 000 logged
-// reviews, next to a new learner's database. Two figures the screens wait on:
+// reviews, next to a new learner's database. The figures the screens wait on:
+//   first Home show          the learner's file opened and today's count taken, what
+//                            Home waits on for "ทบทวน N คำ" the first time it shows (the
+//                            whole-file check runs on a thread of its own, timed apart);
 //   next card after a grade  the grade stored with its log row, then the next card taken
 //                            (what the review screen does on a key), target 2 ms;
-//   due count                Home's "ทบทวน N คำ", target 5 ms.
+//   due count                Home's "ทบทวน N คำ" again, target 5 ms.
 // Prints the machine's load average before and after, since a shared machine's figures
 // grow with its load.
 #include "core/review/FsrsScheduler.h"
@@ -27,6 +30,7 @@ constexpr qint64 kDay = FsrsScheduler::dayMs;
 constexpr qint64 kNow = 1765872000000; // 16 December 2025, 08:00 UTC
 constexpr int kCards = 20000;
 constexpr int kReviews = 200000;
+constexpr ReviewDay kToday{kNow - kNow % kDay, kNow - kNow % kDay + kDay};
 
 QString loadAverage()
 {
@@ -104,7 +108,7 @@ void nextCardAfterGrade(benchmark::State &state, bool large)
     // them: there is always a card to grade, on a new learner's database too.
     constexpr qint64 ahead = kDay;
     qint64 now = kNow;
-    auto card = db.nextCard(now, now - now % kDay, ahead);
+    auto card = db.nextCard(now, kToday, ahead);
     for (auto _ : state) {
         now += 1000;
         if (!card) {
@@ -112,7 +116,7 @@ void nextCardAfterGrade(benchmark::State &state, bool large)
             break;
         }
         db.recordReview(*card, scheduler.review(card->memory, now, Grade::Again, quint64(card->id)), Grade::Again, now);
-        card = db.nextCard(now, now - now % kDay, ahead);
+        card = db.nextCard(now, kToday, ahead);
         benchmark::DoNotOptimize(card);
     }
 }
@@ -121,7 +125,24 @@ void dueCount(benchmark::State &state, bool large)
 {
     LearnerDatabase &db = *learner(large).db;
     for (auto _ : state)
-        benchmark::DoNotOptimize(db.dueCount(kNow, kNow - kNow % kDay));
+        benchmark::DoNotOptimize(db.dueCount(kToday));
+}
+
+// A second connection opened on the file and counted, as the first Home show does.
+void firstHomeShow(benchmark::State &state, bool large)
+{
+    const QString path = learner(large).db->path();
+    for (auto _ : state) {
+        LearnerDatabase opened(path);
+        benchmark::DoNotOptimize(opened.dueCount(kToday));
+    }
+}
+
+void integrityCheck(benchmark::State &state, bool large)
+{
+    const QString path = learner(large).db->path();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LearnerDatabase::checkIntegrity(path));
 }
 
 } // namespace
@@ -131,6 +152,12 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     std::printf("load average before: %s\n", qPrintable(loadAverage()));
     // The counts first: the grades that follow add to the databases' logs.
+    benchmark::RegisterBenchmark("FirstHomeShow/empty", firstHomeShow, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FirstHomeShow/20000cards_200000reviews", firstHomeShow, true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("IntegrityCheckOffThread/empty", integrityCheck, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("IntegrityCheckOffThread/20000cards_200000reviews", integrityCheck, true)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DueCount/empty", dueCount, false)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("DueCount/20000cards_200000reviews", dueCount, true)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("NextCardAfterGrade/empty", nextCardAfterGrade, false)->Unit(benchmark::kMicrosecond);

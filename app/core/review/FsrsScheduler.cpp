@@ -35,6 +35,25 @@ FsrsScheduler::FsrsScheduler(FsrsParameters parameters) : m_p(std::move(paramete
     m_intervalModifier = (std::pow(m_p.desiredRetention, 1.0 / m_decay) - 1.0) / m_factor;
 }
 
+CardMemory FsrsScheduler::withinBounds(CardMemory card)
+{
+    const auto bounded = [](double value, double low, double high, double otherwise) {
+        return std::isnan(value) ? otherwise : clamp(value, low, high);
+    };
+    // A new card's memory is not read: its first grade sets it.
+    if (card.state != CardState::New) {
+        card.stability = bounded(card.stability, minStability, maxStability, minStability);
+        card.difficulty = bounded(card.difficulty, 1.0, 10.0, 10.0);
+    }
+    // A step past the last one graduates the card; a negative one is the first.
+    card.step = std::clamp(card.step, 0, 1000);
+    card.reps = std::max(0, card.reps);
+    card.lapses = std::max(0, card.lapses);
+    card.scheduledDays = std::clamp(card.scheduledDays, 0, 36500);
+    card.lastReview = std::max<qint64>(0, card.lastReview);
+    return card;
+}
+
 int FsrsScheduler::daysBetween(qint64 from, qint64 to) { return int(floorDiv(to, dayMs) - floorDiv(from, dayMs)); }
 
 double FsrsScheduler::retrievability(double elapsedDays, double stability) const

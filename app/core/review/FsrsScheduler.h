@@ -85,6 +85,10 @@ public:
     // spread is on.
     int interval(double stability, int elapsedDays, const quint64 *spreadSeed) const;
 
+    // The card with what it holds brought within what the model can schedule: memory
+    // read from a file may have been edited by hand.
+    static CardMemory withinBounds(CardMemory card);
+
     // Calendar days in UTC from `from` to `to`.
     static int daysBetween(qint64 from, qint64 to);
 

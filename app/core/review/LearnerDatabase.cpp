@@ -1,6 +1,6 @@
-// Opening the learner's file, keeping a damaged one aside, and the statement and
-// transaction helpers the other LearnerDatabase*.cpp files share. The layout steps are in
-// LearnerDatabaseLayout.cpp.
+// Opening the learner's file, the whole-file check, keeping a damaged file aside, and the
+// statement and transaction helpers the other LearnerDatabase*.cpp files share. The
+// layout steps are in LearnerDatabaseLayout.cpp.
 #include "core/review/LearnerDatabase.h"
 
 #include "core/DebugLog.h"
@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 
 namespace quintavel::core::review {
@@ -74,7 +75,7 @@ QString LearnerDatabase::fileFor(const QString &userId)
 
 QSqlQuery *LearnerDatabase::run(const QString &sql, const QVariantList &values) const
 {
-    if (!m_open)
+    if (!isOpen())
         return nullptr;
     // Each statement is prepared once and kept: the queue and the counts run often.
     auto found = m_c->statements.find(sql);
@@ -106,7 +107,7 @@ qint64 LearnerDatabase::number(const QString &sql, const QVariantList &values) c
     return value;
 }
 
-bool LearnerDatabase::begin() { return m_open && m_c->db.transaction(); }
+bool LearnerDatabase::begin() { return isOpen() && m_c->db.transaction(); }
 
 bool LearnerDatabase::commit(bool ok)
 {
@@ -124,17 +125,16 @@ LearnerDatabase::LearnerDatabase(QString path) : m_path(std::move(path)), m_c(st
     static std::atomic<int> connections{0};
     m_c->name = QStringLiteral("learner-%1").arg(++connections);
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    m_open = openFile();
-    if (!m_open && QFile::exists(m_path)) {
-        keepAside();
-        m_open = openFile();
-        m_setAside = m_open;
-    }
-    if (!m_open)
+    m_status = openFile();
+    if (m_status == Status::damaged)
+        m_status = keepAsideAndStartAfresh();
+    if (!isOpen())
         debugLog(QStringLiteral("Learner database: cannot open ") + QFileInfo(m_path).fileName());
 }
 
-LearnerDatabase::~LearnerDatabase()
+LearnerDatabase::~LearnerDatabase() { close(); }
+
+void LearnerDatabase::close()
 {
     m_c->statements.clear();
     m_c->db.close();
@@ -142,44 +142,115 @@ LearnerDatabase::~LearnerDatabase()
     QSqlDatabase::removeDatabase(m_c->name);
 }
 
-bool LearnerDatabase::openFile()
+LearnerDatabase::Status LearnerDatabase::openFile()
 {
     m_c->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_c->name);
     m_c->db.setDatabaseName(m_path);
     if (!m_c->db.open()) {
         logError(QStringLiteral("open"), m_c->db.lastError());
-        return false;
+        close();
+        return Status::unavailable;
     }
+    // Reads before any write: a file that is not a database fails here, and a newer
+    // layout is seen before anything could change it.
     QSqlQuery q(m_c->db);
-    // A file that is not a database, or whose pages do not hold together, fails here.
-    if (!exec(q, QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok")) {
-        debugLog(QStringLiteral("Learner database: the file does not read as a database"));
-        return false;
+    if (!exec(q, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !q.next())
+        return failed(q.lastError());
+    q.finish();
+    if (!exec(q, QStringLiteral("PRAGMA user_version")) || !q.next())
+        return failed(q.lastError());
+    const int version = q.value(0).toInt();
+    q.finish();
+    if (version > schemaVersion) {
+        debugLog(QStringLiteral("Learner database: layout %1 is newer than this program's").arg(version));
+        close();
+        return Status::newerLayout;
     }
-    q.finish();
-    if (!exec(q, QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()
-        || q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
-        return false;
-    q.finish();
     // In the write-ahead log a commit is on disk for any later reader once it returns,
-    // whatever happens to the program; NORMAL skips only the flush that guards a power cut.
+    // whatever happens to the program; NORMAL skips only the flush that guards a power
+    // cut. Where the log cannot be kept (no shared memory), the rollback journal keeps
+    // each change whole as well.
+    if (!exec(q, QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next())
+        return failed(q.lastError());
+    if (q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        debugLog(QStringLiteral("Learner database: no write-ahead log here, journal ") + q.value(0).toString());
+    q.finish();
     exec(q, QStringLiteral("PRAGMA synchronous=NORMAL"));
     exec(q, QStringLiteral("PRAGMA foreign_keys=ON"));
-    return migrate();
+    const Status migrated = migrate();
+    if (migrated != Status::open)
+        close();
+    return migrated;
 }
 
-void LearnerDatabase::keepAside()
+LearnerDatabase::Status LearnerDatabase::failed(const QSqlError &error)
 {
-    m_c->db.close();
-    m_c->db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_c->name);
-    const QString aside = m_path + QStringLiteral(".damaged");
-    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        QFile::remove(aside + suffix);
-        QFile::rename(m_path + suffix, aside + suffix);
+    logError(QStringLiteral("open"), error);
+    close();
+    return isDamage(error) ? Status::damaged : Status::unavailable;
+}
+
+bool LearnerDatabase::isDamage(const QSqlError &error)
+{
+    // SQLITE_CORRUPT and SQLITE_NOTADB. Nothing else (a lock, a full disk, a missing
+    // permission) says anything about the file's content. SQLite's own codes, extended ones included (the low byte is the primary code).
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+    return number && (code == 11 || code == 26);
+}
+
+LearnerDatabase::Status LearnerDatabase::keepAsideAndStartAfresh()
+{
+    close();
+    const QStringList suffixes{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    // The first name none of whose three files exists: an earlier copy stays as it is.
+    QString aside = m_path + QStringLiteral(".damaged");
+    for (int n = 2;; ++n) {
+        if (std::none_of(suffixes.begin(), suffixes.end(),
+                         [&](const QString &suffix) { return QFileInfo::exists(aside + suffix); }))
+            break;
+        aside = m_path + QStringLiteral(".damaged-%1").arg(n);
+    }
+    for (const QString &suffix : suffixes) {
+        if (QFileInfo::exists(m_path + suffix) && !QFile::rename(m_path + suffix, aside + suffix)) {
+            debugLog(QStringLiteral("Learner database: cannot keep the damaged file aside"));
+            return Status::unavailable;
+        }
     }
     debugLog(QStringLiteral("Learner database unreadable, kept aside as ") + QFileInfo(aside).fileName()
              + QStringLiteral("; starting afresh"));
+    const Status fresh = openFile();
+    m_setAside = fresh == Status::open;
+    return fresh == Status::damaged ? Status::unavailable : fresh;
+}
+
+bool LearnerDatabase::replaceDamaged()
+{
+    m_status = keepAsideAndStartAfresh();
+    return isOpen();
+}
+
+LearnerDatabase::Integrity LearnerDatabase::checkIntegrity(const QString &path)
+{
+    static std::atomic<int> checks{0};
+    const QString name = QStringLiteral("learner-check-%1").arg(++checks);
+    Integrity result = Integrity::unknown;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        // Only reads: an existing file is not changed, and no file is made.
+        if (QFileInfo::exists(path) && db.open()) {
+            // No log lines here: the log is the UI thread's.
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("PRAGMA quick_check")) && q.next())
+                result = q.value(0).toString() == QLatin1String("ok") ? Integrity::sound : Integrity::damaged;
+            else if (isDamage(q.lastError()))
+                result = Integrity::damaged;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
 }
 
 } // namespace quintavel::core::review

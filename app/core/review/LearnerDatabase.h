@@ -7,8 +7,15 @@
 // before or after the change, never between.
 //
 // The file carries its layout version; an older layout is migrated in place when it is
-// opened. A file that does not read as one of ours (damaged, or not a database) is kept
-// aside as <file>.damaged and the learner starts afresh; setAside() then says so.
+// opened, in one transaction: a migration that fails leaves the file as it was. A file of
+// a newer layout is left untouched for the program that wrote it. Only a file that is
+// not a database, or whose pages do not hold together, is kept aside (as
+// <file>.damaged, or .damaged-2 and on: an earlier copy is never replaced) and the
+// learner starts afresh; setAside() then says so. Any other failure to open (a lock, a
+// full disk, a folder that cannot be written) leaves the file where it is.
+//
+// Opening reads only what it needs, so a large file opens at once; the whole-file check
+// (checkIntegrity) runs on a thread of its own, with a connection of its own.
 
 #include "core/review/ReviewCard.h"
 
@@ -22,6 +29,7 @@
 #include <memory>
 #include <optional>
 
+class QSqlError;
 class QSqlQuery;
 
 namespace quintavel::core::review {
@@ -39,7 +47,15 @@ public:
     LearnerDatabase(const LearnerDatabase &) = delete;
     LearnerDatabase &operator=(const LearnerDatabase &) = delete;
 
-    bool isOpen() const { return m_open; }
+    enum class Status {
+        open,
+        newerLayout,     // written by a newer program: left as it is
+        migrationFailed, // rolled back: the file is as it was
+        unavailable,     // cannot be opened now (a lock, the disk, the folder)
+        damaged,         // while opening only: the file is then kept aside
+    };
+    Status status() const { return m_status; }
+    bool isOpen() const { return m_status == Status::open; }
     bool setAside() const { return m_setAside; }
     const QString &path() const { return m_path; }
 
@@ -49,10 +65,18 @@ public:
     static void setFolder(const QString &folder);
     static QString fileFor(const QString &userId);
 
+    // The whole-file check, on any thread: its own connection reads every page.
+    enum class Integrity { sound, damaged, unknown };
+    static Integrity checkIntegrity(const QString &path);
+    // After checkIntegrity found the file damaged: it is closed, kept aside and a fresh
+    // file opened in its place. True when the fresh file is open.
+    bool replaceDamaged();
+
     // -- cards --------------------------------------------------------------------
     // Cards for the words not yet carded (compared without case); a suspended card of
     // one of the words comes back. Returns how many cards were made.
-    int addWords(const QStringList &words, CardSource source, qint64 now);
+    // None when the database refused (nothing was added).
+    std::optional<int> addWords(const QStringList &words, CardSource source, qint64 now);
     struct SyncResult {
         int added = 0;
         int suspended = 0;
@@ -66,23 +90,32 @@ public:
     int cardCount() const;
 
     // -- the queue ----------------------------------------------------------------
-    // The card to show at `now`: the earliest due of those learnt, else a new card while
-    // today's new cards (from `dayStart`) are not used up, else a card in learning due
-    // within `learnAheadMs`, so a short step comes back within the session.
-    std::optional<ReviewCard> nextCard(qint64 now, qint64 dayStart, qint64 learnAheadMs) const;
-    // Cards to review today: those due at `now` and the new cards left today.
-    int dueCount(qint64 now, qint64 dayStart) const;
+    // The card to show at `now`: the earliest due of those learnt (a day's card due any
+    // time `today`, a step due by now), else a new card while today's new cards are not
+    // used up, else a step due within `learnAheadMs`, so a short step comes back within
+    // the session.
+    std::optional<ReviewCard> nextCard(qint64 now, ReviewDay today, qint64 learnAheadMs) const;
+    // Cards to review today: those due before the day ends and the new cards left today.
+    int dueCount(ReviewDay today) const;
+    // Today's new cards not yet shown, no more than the new cards there are.
     int newLeftToday(qint64 dayStart) const;
-    // When the next learnt card falls due after `now`; none when no card is learnt.
-    std::optional<qint64> nextDueAfter(qint64 now) const;
+    // When the next learnt card comes after `now`: a step at its due time, a day's card
+    // at the start of its day. None when no card is learnt.
+    std::optional<qint64> nextDueAfter(qint64 now, ReviewDay today) const;
 
     // -- grading ------------------------------------------------------------------
-    // Stores the card after a grade and its log row in one transaction; the row's id, or
-    // none (nothing stored) when the database refused.
-    std::optional<qint64> recordReview(const ReviewCard &card, const ReviewOutcome &outcome, Grade grade, qint64 now);
+    // A card is written only over what was read: `stale` when another window or program
+    // changed it since (its reps or last review differ), and then nothing is stored.
+    enum class Write { stored, stale, failed };
+    struct Recorded {
+        Write result = Write::failed;
+        qint64 logId = 0;
+    };
+    // Stores the card after a grade and its log row in one transaction.
+    Recorded recordReview(const ReviewCard &card, const ReviewOutcome &outcome, Grade grade, qint64 now);
     // Puts the card back as it was before the grade and removes the grade's log row, in
-    // one transaction.
-    bool undoReview(qint64 logId, const ReviewCard &before);
+    // one transaction, while the card is as the grade left it (`after`).
+    Write undoReview(qint64 logId, const ReviewCard &before, const CardMemory &after);
     QList<ReviewLogRow> logOf(qint64 cardId) const;
     int logCount() const;
 
@@ -110,15 +143,25 @@ public:
     QList<int> dueForecast(qint64 todayStart, int days) const;
 
 private:
-    bool openFile();
-    bool migrate();
-    void keepAside();
+    Status openFile();
+    // Brings an older layout up to date in one immediate transaction, the version read
+    // inside it, so two programs opening a new file at once do not both migrate it.
+    Status migrate();
+    Status failed(const QSqlError &error);
+    static bool isDamage(const QSqlError &error);
+    Status keepAsideAndStartAfresh();
+    void close();
     // A kept prepared statement run with `values`; null (one log line) when it failed.
     QSqlQuery *run(const QString &sql, const QVariantList &values = {}) const;
     qint64 number(const QString &sql, const QVariantList &values = {}) const;
     std::optional<ReviewCard> readCard(const QString &sql, const QVariantList &values = {}) const;
-    std::optional<ReviewCard> earliest(std::initializer_list<CardState> states, qint64 until) const;
-    bool writeMemory(qint64 id, const CardMemory &memory);
+    // Cards of `state` due before `before`.
+    struct Due {
+        CardState state;
+        qint64 before;
+    };
+    std::optional<ReviewCard> earliest(std::initializer_list<Due> dues) const;
+    Write writeMemory(qint64 id, const CardMemory &was, const CardMemory &memory);
     // Within a transaction: a card for each word not carded yet (counted in `counts`);
     // a suspended card of one comes back, now of `source`. Each word's key goes to
     // `keys`. False when the database refused.
@@ -135,7 +178,7 @@ private:
 
     QString m_path;
     std::unique_ptr<Connection> m_c;
-    bool m_open = false;
+    Status m_status = Status::unavailable;
     bool m_setAside = false;
 };
 

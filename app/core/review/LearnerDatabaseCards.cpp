@@ -2,6 +2,7 @@
 // to review next.
 #include "core/review/LearnerDatabase.h"
 
+#include "core/Clock.h"
 #include "core/review/LearnerDatabaseSql.h"
 
 #include <QSet>
@@ -32,6 +33,7 @@ ReviewCard cardFrom(const QSqlQuery &q)
     card.memory.lapses = q.value(11).toInt();
     card.memory.lastReview = q.value(12).toLongLong();
     card.memory.scheduledDays = q.value(13).toInt();
+    card.memory = FsrsScheduler::withinBounds(card.memory);
     return card;
 }
 
@@ -73,13 +75,15 @@ bool LearnerDatabase::cardWords(const QStringList &words, CardSource source, qin
     return true;
 }
 
-int LearnerDatabase::addWords(const QStringList &words, CardSource source, qint64 now)
+std::optional<int> LearnerDatabase::addWords(const QStringList &words, CardSource source, qint64 now)
 {
     if (!begin())
-        return 0;
+        return std::nullopt;
     SyncResult counts;
     QSet<QString> keys;
-    return commit(cardWords(words, source, now, counts, keys)) ? counts.added : 0;
+    if (!commit(cardWords(words, source, now, counts, keys)))
+        return std::nullopt;
+    return counts.added;
 }
 
 LearnerDatabase::SyncResult LearnerDatabase::syncSavedWords(const QStringList &saved, qint64 now)
@@ -131,65 +135,71 @@ int LearnerDatabase::cardCount() const { return int(number(QStringLiteral("SELEC
 
 // -- the queue ----------------------------------------------------------------------
 
-std::optional<ReviewCard> LearnerDatabase::earliest(std::initializer_list<CardState> states, qint64 until) const
+std::optional<ReviewCard> LearnerDatabase::earliest(std::initializer_list<Due> dues) const
 {
     // One index range per state.
-    static const QString sql = QStringLiteral("SELECT %1 FROM cards WHERE suspended = 0 AND state = ? AND due <= ?"
+    static const QString sql = QStringLiteral("SELECT %1 FROM cards WHERE suspended = 0 AND state = ? AND due < ?"
                                               " ORDER BY due, id LIMIT 1")
                                    .arg(kCardColumns);
     std::optional<ReviewCard> best;
-    for (const CardState state : states) {
-        auto found = readCard(sql, {int(state), until});
+    for (const Due &due : dues) {
+        auto found = readCard(sql, {int(due.state), due.before});
         if (found && (!best || found->memory.due < best->memory.due))
             best = std::move(found);
     }
     return best;
 }
 
-std::optional<ReviewCard> LearnerDatabase::nextCard(qint64 now, qint64 dayStart, qint64 learnAheadMs) const
+std::optional<ReviewCard> LearnerDatabase::nextCard(qint64 now, ReviewDay today, qint64 learnAheadMs) const
 {
-    if (!m_open)
+    if (!isOpen())
         return std::nullopt;
-    if (auto due = earliest({CardState::Learning, CardState::Relearning, CardState::Review}, now))
+    // Days are whole: a card due any time today is today's. Short steps keep their minute.
+    if (auto due = earliest({{CardState::Learning, now + 1}, {CardState::Relearning, now + 1},
+                             {CardState::Review, today.end}}))
         return due;
-    if (newLeftToday(dayStart) > 0) {
+    if (newLeftToday(today.start) > 0) {
         if (auto fresh = readCard(
                 QStringLiteral("SELECT %1 FROM cards WHERE suspended = 0 AND state = 0 ORDER BY due, id LIMIT 1")
                     .arg(kCardColumns)))
             return fresh;
     }
-    return earliest({CardState::Learning, CardState::Relearning}, now + learnAheadMs);
+    return earliest({{CardState::Learning, now + learnAheadMs + 1}, {CardState::Relearning, now + learnAheadMs + 1}});
 }
 
 int LearnerDatabase::newLeftToday(qint64 dayStart) const
 {
-    if (!m_open)
+    if (!isOpen())
         return 0;
     const qint64 introduced = number(
         QStringLiteral("SELECT COUNT(*) FROM review_log WHERE reviewed_at >= ? AND state_before = 0"), {dayStart});
-    return int(qMax<qint64>(0, newPerDay() - introduced));
+    const qint64 fresh = number(QStringLiteral("SELECT COUNT(*) FROM cards WHERE suspended = 0 AND state = 0"));
+    return int(qBound<qint64>(0, newPerDay() - introduced, fresh));
 }
 
-int LearnerDatabase::dueCount(qint64 now, qint64 dayStart) const
+int LearnerDatabase::dueCount(ReviewDay today) const
 {
-    if (!m_open)
+    if (!isOpen())
         return 0;
     qint64 due = 0;
     for (const CardState state : {CardState::Learning, CardState::Review, CardState::Relearning})
-        due += number(QStringLiteral("SELECT COUNT(*) FROM cards WHERE suspended = 0 AND state = ? AND due <= ?"),
-                      {int(state), now});
-    const qint64 fresh = number(QStringLiteral("SELECT COUNT(*) FROM cards WHERE suspended = 0 AND state = 0"));
-    return int(due + qMin<qint64>(fresh, newLeftToday(dayStart)));
+        due += number(QStringLiteral("SELECT COUNT(*) FROM cards WHERE suspended = 0 AND state = ? AND due < ?"),
+                      {int(state), today.end});
+    return int(due + newLeftToday(today.start));
 }
 
-std::optional<qint64> LearnerDatabase::nextDueAfter(qint64 now) const
+std::optional<qint64> LearnerDatabase::nextDueAfter(qint64 now, ReviewDay today) const
 {
     std::optional<qint64> next;
-    for (const CardState state : {CardState::Learning, CardState::Review, CardState::Relearning}) {
+    // A step comes at its minute; a day's card with the day that holds its due time.
+    for (const Due &after : {Due{CardState::Learning, now}, Due{CardState::Relearning, now},
+                             Due{CardState::Review, today.end - 1}}) {
         QSqlQuery *q = run(QStringLiteral("SELECT MIN(due) FROM cards WHERE suspended = 0 AND state = ? AND due > ?"),
-                           {int(state), now});
+                           {int(after.state), after.before});
         if (q && q->next() && !q->value(0).isNull()) {
-            const qint64 due = q->value(0).toLongLong();
+            qint64 due = q->value(0).toLongLong();
+            if (after.state == CardState::Review)
+                due = qMax(today.end, Clock::dayStart(due));
             next = next ? qMin(*next, due) : due;
         }
         if (q)
@@ -198,13 +208,20 @@ std::optional<qint64> LearnerDatabase::nextDueAfter(qint64 now) const
     return next;
 }
 
-bool LearnerDatabase::writeMemory(qint64 id, const CardMemory &m)
+// -- writes -------------------------------------------------------------------------
+
+LearnerDatabase::Write LearnerDatabase::writeMemory(qint64 id, const CardMemory &was, const CardMemory &m)
 {
+    // Written only over the card as it was read: another window of the program, or
+    // another program, may have graded it since.
     QSqlQuery *q = run(QStringLiteral("UPDATE cards SET state = ?, step = ?, due = ?, stability = ?, difficulty = ?,"
-                                      " reps = ?, lapses = ?, last_review = ?, scheduled_days = ? WHERE id = ?"),
+                                      " reps = ?, lapses = ?, last_review = ?, scheduled_days = ?"
+                                      " WHERE id = ? AND reps = ? AND last_review = ?"),
                        {int(m.state), m.step, m.due, m.stability, m.difficulty, m.reps, m.lapses, m.lastReview,
-                        m.scheduledDays, id});
-    return q && q->numRowsAffected() == 1;
+                        m.scheduledDays, id, was.reps, was.lastReview});
+    if (!q)
+        return Write::failed;
+    return q->numRowsAffected() == 1 ? Write::stored : Write::stale;
 }
 
 } // namespace quintavel::core::review

@@ -1,10 +1,12 @@
 // The file's layout, step by step, and the migration that brings an older file up to
-// date. A new step is one more entry at the end of kLayoutSteps.
+// date. A new step is one more entry at the end of kLayoutSteps; a file at version n runs
+// the steps after n, all in one transaction.
 #include "core/review/LearnerDatabase.h"
 
 #include "core/DebugLog.h"
 #include "core/review/LearnerDatabaseSql.h"
 
+#include <QSqlError>
 #include <QStringList>
 #include <iterator>
 
@@ -43,30 +45,35 @@ const QStringList kLayoutSteps[] = {
 
 const int LearnerDatabase::schemaVersion = int(std::size(kLayoutSteps));
 
-bool LearnerDatabase::migrate()
+LearnerDatabase::Status LearnerDatabase::migrate()
 {
     using learner_sql::exec;
-    const int version = int(learner_sql::scalar(m_c->db, QStringLiteral("PRAGMA user_version")));
-    if (version > schemaVersion) {
-        debugLog(QStringLiteral("Learner database: layout %1 is newer than this program's").arg(version));
-        return false;
+    QSqlQuery q(m_c->db);
+    // Immediate: the write lock first, then the version, so a second program opening the
+    // same new file waits and then finds it migrated.
+    if (!exec(q, QStringLiteral("BEGIN IMMEDIATE")))
+        return isDamage(q.lastError()) ? Status::damaged : Status::unavailable;
+    bool ok = exec(q, QStringLiteral("PRAGMA user_version")) && q.next();
+    const int version = ok ? q.value(0).toInt() : 0;
+    q.finish();
+    if (ok && version > schemaVersion) {
+        exec(q, QStringLiteral("ROLLBACK"));
+        return Status::newerLayout;
     }
-    for (int step = version; step < schemaVersion; ++step) {
-        if (!m_c->db.transaction())
-            return false;
-        QSqlQuery q(m_c->db);
-        bool ok = true;
+    // Every step still to run in the one transaction: the file ends at this program's
+    // layout or stays exactly as it was.
+    for (int step = version; ok && step < schemaVersion; ++step)
         for (const QString &sql : kLayoutSteps[step])
             ok = ok && exec(q, sql);
-        // PRAGMA takes no bound values; the number is ours.
-        ok = ok && exec(q, QStringLiteral("PRAGMA user_version = %1").arg(step + 1));
-        if (!ok || !m_c->db.commit()) {
-            m_c->db.rollback();
-            debugLog(QStringLiteral("Learner database: migration to layout %1 failed").arg(step + 1));
-            return false;
-        }
-    }
-    return true;
+    // PRAGMA takes no bound values; the number is ours.
+    if (ok && version < schemaVersion)
+        ok = exec(q, QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
+    if (ok && exec(q, QStringLiteral("COMMIT")))
+        return Status::open;
+    const QSqlError error = q.lastError();
+    exec(q, QStringLiteral("ROLLBACK"));
+    debugLog(QStringLiteral("Learner database: migration from layout %1 failed, the file is as it was").arg(version));
+    return isDamage(error) ? Status::damaged : Status::migrationFailed;
 }
 
 } // namespace quintavel::core::review

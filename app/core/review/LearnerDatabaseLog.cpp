@@ -16,40 +16,41 @@ constexpr qint64 kDayMs = FsrsScheduler::dayMs;
 
 using learner_sql::exec;
 
-std::optional<qint64> LearnerDatabase::recordReview(const ReviewCard &card, const ReviewOutcome &outcome, Grade grade,
-                                                    qint64 now)
+LearnerDatabase::Recorded LearnerDatabase::recordReview(const ReviewCard &card, const ReviewOutcome &outcome,
+                                                        Grade grade, qint64 now)
 {
     if (!begin())
-        return std::nullopt;
+        return {};
+    const Write written = writeMemory(card.id, card.memory, outcome.card);
     QSqlQuery *row = nullptr;
-    if (writeMemory(card.id, outcome.card))
+    if (written == Write::stored)
         row = run(QStringLiteral("INSERT INTO review_log (card_id, reviewed_at, grade, elapsed_days, scheduled_days,"
                                  " state_before, state_after) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   {card.id, now, int(grade), outcome.elapsedDays, outcome.scheduledDays, int(card.memory.state),
                    int(outcome.card.state)});
     const qint64 logId = row ? row->lastInsertId().toLongLong() : 0;
     if (!commit(row != nullptr))
-        return std::nullopt;
-    return logId;
+        return {written == Write::stale ? Write::stale : Write::failed, 0};
+    return {Write::stored, logId};
 }
 
-bool LearnerDatabase::undoReview(qint64 logId, const ReviewCard &before)
+LearnerDatabase::Write LearnerDatabase::undoReview(qint64 logId, const ReviewCard &before, const CardMemory &after)
 {
     if (!begin())
-        return false;
-    bool ok = writeMemory(before.id, before.memory);
-    if (ok) {
+        return Write::failed;
+    Write written = writeMemory(before.id, after, before.memory);
+    if (written == Write::stored) {
         QSqlQuery *q = run(QStringLiteral("DELETE FROM review_log WHERE id = ? AND card_id = ?"), {logId, before.id});
-        ok = q && q->numRowsAffected() == 1;
+        written = !q ? Write::failed : q->numRowsAffected() == 1 ? Write::stored : Write::stale;
     }
-    return commit(ok);
+    return commit(written == Write::stored) ? Write::stored : written == Write::stored ? Write::failed : written;
 }
 
 QList<ReviewLogRow> LearnerDatabase::logOf(qint64 cardId) const
 {
     QList<ReviewLogRow> rows;
     QSqlQuery q(m_c->db);
-    if (!m_open
+    if (!isOpen()
         || !exec(q,
                  QStringLiteral("SELECT id, card_id, reviewed_at, grade, elapsed_days, scheduled_days, state_before,"
                                 " state_after FROM review_log WHERE card_id = ? ORDER BY reviewed_at, id"),
@@ -75,7 +76,7 @@ QList<int> LearnerDatabase::dayCounts(const QString &sql, const QVariantList &va
 {
     QList<int> counts(qMax(0, days), 0);
     QSqlQuery q(m_c->db);
-    if (!m_open || !exec(q, sql, values))
+    if (!isOpen() || !exec(q, sql, values))
         return counts;
     while (q.next()) {
         const int day = q.value(0).toInt();
@@ -97,7 +98,7 @@ LearnerDatabase::Retention LearnerDatabase::matureRetention(qint64 since) const
     Retention retention;
     QSqlQuery q(m_c->db);
     // A card's interval at a review is the one its previous grade scheduled.
-    if (m_open
+    if (isOpen()
         && exec(q,
                 QStringLiteral("SELECT COUNT(*), COALESCE(SUM(l.grade <> 1), 0) FROM review_log l"
                                " WHERE l.reviewed_at >= ? AND l.state_before = 2 AND"

@@ -12,7 +12,7 @@ using learner_sql::exec;
 std::optional<QByteArray> LearnerDatabase::cachedMeanings(const QString &word) const
 {
     QSqlQuery q(m_c->db);
-    if (!m_open || !exec(q, QStringLiteral("SELECT meanings FROM meanings WHERE word = ?"), {word.trimmed()})
+    if (!isOpen() || !exec(q, QStringLiteral("SELECT meanings FROM meanings WHERE word = ?"), {word.trimmed()})
         || !q.next())
         return std::nullopt;
     return q.value(0).toString().toUtf8();
@@ -21,7 +21,7 @@ std::optional<QByteArray> LearnerDatabase::cachedMeanings(const QString &word) c
 void LearnerDatabase::cacheMeanings(const QString &word, const QByteArray &json, qint64 now)
 {
     QSqlQuery q(m_c->db);
-    if (m_open)
+    if (isOpen())
         exec(q, QStringLiteral("INSERT OR REPLACE INTO meanings (word, meanings, fetched_at) VALUES (?, ?, ?)"),
              {word.trimmed(), QString::fromUtf8(json), now});
 }

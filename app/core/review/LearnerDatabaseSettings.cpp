@@ -33,7 +33,7 @@ int LearnerDatabase::newPerDay() const
 void LearnerDatabase::setNewPerDay(int count)
 {
     QSqlQuery q(m_c->db);
-    if (m_open)
+    if (isOpen())
         exec(q, QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"),
              {kNewPerDayKey, QString::number(qBound(0, count, maxNewPerDay))});
 }

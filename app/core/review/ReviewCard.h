@@ -19,6 +19,13 @@ struct ReviewCard {
     CardMemory memory;
 };
 
+// One review day: from the local midnight that starts it to the one that starts the
+// next. A card due any time in it is today's.
+struct ReviewDay {
+    qint64 start = 0;
+    qint64 end = 0;
+};
+
 // One row of the review log: a grade given to a card and what it did.
 struct ReviewLogRow {
     qint64 id = 0;

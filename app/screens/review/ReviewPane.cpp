@@ -136,7 +136,30 @@ void ReviewPane::showAnswer() { m_session.showAnswer(); }
 
 void ReviewPane::grade(Grade grade) { m_session.grade(grade); }
 
-void ReviewPane::undo() { m_session.undo(); }
+void ReviewPane::undo()
+{
+    const bool fromButton = QApplication::focusWidget() == m_undo;
+    m_session.undo();
+    // Space and Enter go to the card again, not to "ย้อนกลับ" for a second undo.
+    if (fromButton)
+        setFocus();
+}
+
+QString ReviewPane::closedText(state::ReviewDeck::Access access)
+{
+    switch (access) {
+    case state::ReviewDeck::Access::newerLayout:
+        return newerLayoutText;
+    case state::ReviewDeck::Access::migrationFailed:
+        return migrationFailedText;
+    case state::ReviewDeck::Access::unavailable:
+        return unavailableText;
+    case state::ReviewDeck::Access::signedOut:
+    case state::ReviewDeck::Access::open:
+        break;
+    }
+    return signedOutText;
+}
 
 void ReviewPane::showCard()
 {
@@ -188,7 +211,7 @@ void ReviewPane::follow()
         m_faceCard = -1;
         QString text;
         if (!m_session.started()) {
-            text = QStringLiteral("กรุณาเข้าสู่ระบบก่อนทบทวนคำศัพท์");
+            text = closedText(m_session.access());
         } else if (m_session.cardCount() == 0) {
             text = QStringLiteral("ยังไม่มีคำให้ทบทวน\nบันทึกคำศัพท์ หรือกด \"เพิ่มเข้าทบทวน\" ในรายการคำศัพท์");
         } else {

@@ -26,6 +26,16 @@ public:
     inline static const QString undoText = QStringLiteral("ย้อนกลับ");
     inline static const QString newPerDayText = QStringLiteral("คำใหม่ต่อวัน");
     static const std::array<QString, 4> gradeNames; // Again, Hard, Good, Easy
+    // Why no card can show, when the learner's file is not open.
+    inline static const QString signedOutText = QStringLiteral("กรุณาเข้าสู่ระบบก่อนทบทวนคำศัพท์");
+    inline static const QString newerLayoutText =
+        QStringLiteral("ข้อมูลการทบทวนในเครื่องนี้บันทึกโดย Quintavel รุ่นที่ใหม่กว่า จึงไม่ได้เปิดและไม่ได้แก้ไข\n"
+                       "กรุณาใช้รุ่นที่ใหม่กว่าเพื่อทบทวนต่อ");
+    inline static const QString migrationFailedText =
+        QStringLiteral("ปรับข้อมูลการทบทวนให้ใช้กับรุ่นนี้ไม่สำเร็จ ข้อมูลเดิมยังอยู่ครบ\nลองปิดแล้วเปิดโปรแกรมอีกครั้ง");
+    inline static const QString unavailableText =
+        QStringLiteral("เปิดข้อมูลการทบทวนไม่ได้ในขณะนี้ ข้อมูลเดิมยังอยู่ครบ\nลองใหม่อีกครั้งภายหลัง");
+    static QString closedText(state::ReviewDeck::Access access);
 
     explicit ReviewPane(state::ReviewSession &session, QWidget *parent = nullptr);
 

@@ -48,6 +48,14 @@ VocabReviewScreen::VocabReviewScreen(QWidget *parent)
     connect(m_tabs, &ui::TabRow::currentChanged, this, &VocabReviewScreen::showTab);
     // Cards made elsewhere (the saved words arriving) may bring a card to an empty pane.
     connect(&deck(), &state::ReviewDeck::changed, m_session, &state::ReviewSession::refresh);
+    // The page check may find the file damaged after the screen opened: the fresh file's
+    // cards, and the learner told.
+    connect(&deck(), &state::ReviewDeck::changed, this, [this] {
+        if (!m_session->started() || !deck().takeSetAsideNotice())
+            return;
+        m_setAsideNotice = true;
+        start();
+    });
     addKeys();
     start();
 }
@@ -61,7 +69,7 @@ QCoro::Task<void> VocabReviewScreen::start()
     if (!self || !started)
         co_return;
     // Told once the screen stands in its window (the message bar belongs to the window).
-    m_setAsideNotice = deck().takeSetAsideNotice();
+    m_setAsideNotice = deck().takeSetAsideNotice() || m_setAsideNotice;
     if (isVisible())
         tellSetAside();
     // The saved words bring their cards in step when they arrive (ReviewDeck follows them).

@@ -58,16 +58,21 @@ WebVocabListScreen::WebVocabListScreen(const core::VocabTitleModel &list, QWidge
     });
 }
 
-QString WebVocabListScreen::addedText(int added)
+QString WebVocabListScreen::addedText(const state::ReviewDeck::Added &added)
 {
-    return added > 0 ? QStringLiteral("เพิ่มเข้าทบทวนแล้ว %1 คำ").arg(added)
-                     : QStringLiteral("คำในรายการนี้อยู่ในการทบทวนแล้ว");
+    if (added.access == state::ReviewDeck::Access::signedOut)
+        return QStringLiteral("กรุณาเข้าสู่ระบบก่อนเพิ่มเข้าทบทวน");
+    // Nothing was added because nothing could be written: not "already there".
+    if (!added.count)
+        return QStringLiteral("เพิ่มเข้าทบทวนไม่สำเร็จ ข้อมูลการทบทวนในเครื่องเปิดไม่ได้ในขณะนี้");
+    return *added.count > 0 ? QStringLiteral("เพิ่มเข้าทบทวนแล้ว %1 คำ").arg(*added.count)
+                            : QStringLiteral("คำในรายการนี้อยู่ในการทบทวนแล้ว");
 }
 
 QCoro::Task<void> WebVocabListScreen::addToReview()
 {
     QPointer<WebVocabListScreen> self(this);
-    const int added = co_await state::Providers::get<state::ReviewDeck>().addWords(
+    const state::ReviewDeck::Added added = co_await state::Providers::get<state::ReviewDeck>().addWords(
         m_listWords, core::review::CardSource::wordList);
     if (self)
         ui::MessageBar::show(self, addedText(added));

@@ -3,6 +3,7 @@
 #include "core/Fetched.h"
 #include "core/models/VocabList.h"
 #include "core/models/VocabTitleModel.h"
+#include "state/ReviewDeck.h"
 #include "ui/PlainScreen.h"
 
 #include <QCoro/QCoroTask>
@@ -26,7 +27,7 @@ public:
     QPushButton *reviewButton() const { return m_review; }
 
     inline static const QString reviewText = QStringLiteral("เพิ่มเข้าทบทวน");
-    static QString addedText(int added);
+    static QString addedText(const state::ReviewDeck::Added &added);
 
     // The words of the list named `name`; an empty list (and one log line) when the
     // request fails or any word in the reply is malformed.

@@ -40,11 +40,13 @@ int main(int argc, char *argv[])
     std::printf("opened %d\n", rows);
     std::fflush(stdout);
     for (qint64 now = start + rows * hour;; now += hour) {
-        const auto card = db.nextCard(now, now - now % FsrsScheduler::dayMs, hour);
+        const qint64 dayStart = now - now % FsrsScheduler::dayMs;
+        const auto card = db.nextCard(now, {dayStart, dayStart + FsrsScheduler::dayMs}, hour);
         if (!card)
             continue;
         const Grade grade = Grade(random.bounded(1, 5));
-        if (!db.recordReview(*card, scheduler.review(card->memory, now, grade, quint64(card->id)), grade, now))
+        if (db.recordReview(*card, scheduler.review(card->memory, now, grade, quint64(card->id)), grade, now).result
+            != LearnerDatabase::Write::stored)
             return 4;
         std::printf("graded %d\n", ++rows);
         std::fflush(stdout);

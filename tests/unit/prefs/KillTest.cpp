@@ -301,6 +301,9 @@ TEST(KillTest, EveryKillLeavesEachGradeWithItsLogRowOrNeither)
             ASSERT_TRUE(db.isOpen()) << "kill " << kill;
             ASSERT_FALSE(db.setAside()) << "kill " << kill << ": the database was damaged";
         }
+        ASSERT_EQ(quintavel::core::review::LearnerDatabase::checkIntegrity(database),
+                  quintavel::core::review::LearnerDatabase::Integrity::sound)
+            << "kill " << kill << ": damaged pages";
         const int rows = expectGradesAndRowsAgree(database, kill);
         const int said = lastCount(output, "graded").value_or(rowsBefore);
         EXPECT_TRUE(rows == said || rows == said + 1) << "kill " << kill << ": " << rows << " rows after " << said

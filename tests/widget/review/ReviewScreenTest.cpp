@@ -35,6 +35,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -196,8 +198,9 @@ TEST_F(Review, ACardForgottenInReviewComesBackAfterItsRelearningStep)
     QTest::mouseClick(pane->gradeButton(Grade::Easy), Qt::LeftButton); // days at once
     const qint64 due = db->cardOf(QStringLiteral("invoice"))->memory.due;
     EXPECT_TRUE(pane->doneText()->isVisible());
+    // A day's card comes with the start of its day.
     EXPECT_TRUE(pane->doneText()->text().contains(
-        QStringLiteral("(อีก %1)").arg(core::review::intervalText(due - now))))
+        QStringLiteral("(อีก %1)").arg(core::review::intervalText(core::Clock::dayStart(due) - now))))
         << pane->doneText()->text().toStdString();
     EXPECT_TRUE(pane->doneText()->text().contains(QStringLiteral("คำใหม่ที่เหลือวันนี้ 0 คำ")));
 
@@ -280,15 +283,20 @@ TEST_F(Review, SavedWordsWordListsAndQuizMistakesBecomeCardsOnceAndHomeCountsThe
     host->navigator()->pop();
     ASSERT_EQ(host->navigator()->top(), home);
     const int due = QCoro::waitFor(deck().dueCount()).value_or(-1);
-    EXPECT_EQ(due, 6); // seven cards, agenda graded Good (due in 10 minutes)
-    deck().notifyListeners();
-    EXPECT_EVENTUALLY_EQ(vocabulary->note(), QStringLiteral("ทบทวน 6 คำ"));
-    EXPECT_EQ(vocabulary->accessibleName(), QStringLiteral("คำศัพท์"));
-    EXPECT_EQ(vocabulary->accessibleDescription(), QStringLiteral("ทบทวน 6 คำ"));
-    host->screenshot(QStringLiteral("review-home-due"));
-    now += 11 * kMinute;
+    EXPECT_EQ(due, 7); // seven cards, agenda graded Good coming back in 10 minutes, today
     deck().notifyListeners();
     EXPECT_EVENTUALLY_EQ(vocabulary->note(), QStringLiteral("ทบทวน 7 คำ"));
+    EXPECT_EQ(vocabulary->accessibleName(), QStringLiteral("คำศัพท์"));
+    EXPECT_EQ(vocabulary->accessibleDescription(), QStringLiteral("ทบทวน 7 คำ"));
+    host->screenshot(QStringLiteral("review-home-due"));
+    // Graded Easy, agenda is days away: it leaves today's count.
+    now += 11 * kMinute;
+    screen = openReview();
+    ASSERT_EQ(shownWord(screen), QStringLiteral("agenda"));
+    screen->pane()->showAnswer();
+    screen->pane()->grade(Grade::Easy);
+    host->navigator()->pop();
+    EXPECT_EVENTUALLY_EQ(vocabulary->note(), QStringLiteral("ทบทวน 6 คำ"));
 }
 
 TEST_F(Review, AWordNoLongerSavedIsSuspendedWithItsHistoryAndComesBackWhenSavedAgain)
@@ -402,6 +410,23 @@ TEST(ReviewStatsText, RetentionIsTheShareOfMatureReviewsNotForgotten)
     EXPECT_EQ(screens::HomePage::dueText(3), QStringLiteral("ทบทวน 3 คำ"));
 }
 
+TEST(ReviewAddedText, SaysWhatHappenedToTheWords)
+{
+    using Access = state::ReviewDeck::Access;
+    const struct {
+        state::ReviewDeck::Added added;
+        const char *text;
+    } cases[] = {
+        {{Access::open, 2}, "เพิ่มเข้าทบทวนแล้ว 2 คำ"},
+        {{Access::open, 0}, "คำในรายการนี้อยู่ในการทบทวนแล้ว"},
+        {{Access::open, std::nullopt}, "เพิ่มเข้าทบทวนไม่สำเร็จ ข้อมูลการทบทวนในเครื่องเปิดไม่ได้ในขณะนี้"},
+        {{Access::newerLayout, std::nullopt}, "เพิ่มเข้าทบทวนไม่สำเร็จ ข้อมูลการทบทวนในเครื่องเปิดไม่ได้ในขณะนี้"},
+        {{Access::signedOut, std::nullopt}, "กรุณาเข้าสู่ระบบก่อนเพิ่มเข้าทบทวน"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(screens::WebVocabListScreen::addedText(c.added), QString::fromUtf8(c.text)) << c.text;
+}
+
 TEST_F(Review, ADamagedDatabaseIsKeptAsideAndTheLearnerIsTold)
 {
     const QString file = LearnerDatabase::fileFor(userId);
@@ -416,6 +441,99 @@ TEST_F(Review, ADamagedDatabaseIsKeptAsideAndTheLearnerIsTold)
     EXPECT_TRUE(QFile::exists(file + QStringLiteral(".damaged")));
     EXPECT_TRUE(screen->pane()->doneText()->text().startsWith(QStringLiteral("ยังไม่มีคำให้ทบทวน")));
     host->screenshot(QStringLiteral("review-set-aside"));
+}
+
+TEST_F(Review, AFileWithDamagedPagesIsFoundAfterOpeningAndKeptAside)
+{
+    const QString file = LearnerDatabase::fileFor(userId);
+    {
+        LearnerDatabase whole(file);
+        QStringList words;
+        for (int i = 0; i < 400; ++i)
+            words << QStringLiteral("word%1").arg(i);
+        ASSERT_EQ(whole.addWords(words, core::review::CardSource::wordList, now), 400);
+    }
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    QByteArray pages = damaged.readAll();
+    for (qsizetype i = 4096; i < pages.size(); i += 7)
+        pages[i] = char(i * 31);
+    damaged.seek(0);
+    damaged.write(pages);
+    damaged.close();
+    // The file opens at once; its pages are checked off the UI thread, and then it goes aside.
+    auto *screen = openReview();
+    EXPECT_EVENTUALLY(ui::MessageBar::current(screen)
+                      && ui::MessageBar::current(screen)->text() == screens::VocabReviewScreen::setAsideText);
+    EXPECT_TRUE(QFile::exists(file + QStringLiteral(".damaged")));
+    EXPECT_EVENTUALLY(screen->pane()->doneText()->text().startsWith(QStringLiteral("ยังไม่มีคำให้ทบทวน")));
+}
+
+TEST_F(Review, AFileOfANewerProgramIsLeftAsItIsAndTheLearnerIsTold)
+{
+    const QString file = LearnerDatabase::fileFor(userId);
+    {
+        LearnerDatabase db(file);
+        db.addWords({QStringLiteral("agenda")}, core::review::CardSource::wordList, now);
+    }
+    {
+        auto raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+        raw.setDatabaseName(file);
+        ASSERT_TRUE(raw.open());
+        QSqlQuery(raw).exec(QStringLiteral("PRAGMA user_version = 7"));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    QFile newer(file);
+    ASSERT_TRUE(newer.open(QIODevice::ReadOnly));
+    const QByteArray before = newer.readAll();
+    newer.close();
+
+    auto *screen = new screens::VocabReviewScreen;
+    host->push(screen);
+    EXPECT_EVENTUALLY_EQ(screen->pane()->doneText()->text(), screens::ReviewPane::newerLayoutText);
+    EXPECT_FALSE(screen->session()->started());
+    host->screenshot(QStringLiteral("review-newer-layout"));
+    // Adding words writes nothing and says so.
+    const auto added = QCoro::waitFor(deck().addWords({QStringLiteral("memo")}, core::review::CardSource::wordList));
+    EXPECT_FALSE(added.count.has_value());
+    ASSERT_TRUE(newer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(newer.readAll(), before);
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".damaged")));
+}
+
+TEST_F(Review, AGradeGivenInAnotherWindowIsNotOverwrittenAndUndoByMouseLeavesTheKeysToTheCard)
+{
+    deck().addWords({QStringLiteral("agenda"), QStringLiteral("memo")}, core::review::CardSource::wordList);
+    auto *screen = openReview();
+    auto *pane = screen->pane();
+    ASSERT_EQ(shownWord(screen), QStringLiteral("agenda"));
+    pane->showAnswer();
+    // Another program on the same file grades agenda first.
+    {
+        LearnerDatabase other(LearnerDatabase::fileFor(userId));
+        const auto card = other.cardOf(QStringLiteral("agenda"));
+        const auto graded = deck().scheduler().review(card->memory, now, Grade::Easy);
+        ASSERT_EQ(other.recordReview(*card, graded, Grade::Easy, now).result, LearnerDatabase::Write::stored);
+    }
+    const auto theirs = database()->cardOf(QStringLiteral("agenda"))->memory;
+    QTest::mouseClick(pane->gradeButton(Grade::Again), Qt::LeftButton);
+    EXPECT_EQ(database()->cardOf(QStringLiteral("agenda"))->memory, theirs) << "their grade stands";
+    EXPECT_EQ(database()->logCount(), 1);
+    EXPECT_EQ(shownWord(screen), QStringLiteral("memo")) << "the queue read again";
+    EXPECT_FALSE(pane->undoButton()->isEnabled());
+
+    // memo graded, then undone with the mouse: Space shows the card again, not a second undo.
+    pane->showAnswer();
+    QTest::mouseClick(pane->gradeButton(Grade::Good), Qt::LeftButton);
+    ASSERT_TRUE(pane->undoButton()->isEnabled());
+    pane->undoButton()->setFocus();
+    QTest::mouseClick(pane->undoButton(), Qt::LeftButton);
+    EXPECT_EQ(shownWord(screen), QStringLiteral("memo"));
+    EXPECT_NE(QApplication::focusWidget(), pane->undoButton());
+    key(screen, Qt::Key_Space);
+    EXPECT_TRUE(pane->face()->answerShown());
+    EXPECT_EQ(database()->logCount(), 1);
 }
 
 } // namespace
