@@ -2,6 +2,7 @@
 // starts the engine with the app from its data folder.
 #include "AppWindow.h"
 #include "CommandLine.h"
+#include "SingleInstance.h"
 
 #include "quintavel/engine/EngineProject.h"
 
@@ -90,6 +91,19 @@ int main(int argc, char *argv[])
     // The desktop entry's name, so a Wayland compositor groups the window with its menu entry.
     QApplication::setDesktopFileName(QStringLiteral(QUINTAVEL_DESKTOP_ID));
 
+    // One program per user: a second start brings the first one's window to the front.
+    quintavel::host::SingleInstance instance;
+    switch (instance.claim()) {
+    case quintavel::host::SingleInstance::Role::first:
+        break;
+    case quintavel::host::SingleInstance::Role::second:
+        QTextStream(stdout) << "quintavel: already running; its window was brought to the front\n";
+        return 0;
+    case quintavel::host::SingleInstance::Role::unreachable:
+        QTextStream(stderr) << "quintavel: another start of quintavel holds the lock but does not answer\n";
+        return 1;
+    }
+
     const QString executableDir = QApplication::applicationDirPath();
     auto project = quintavel::engine::EngineProject::fromDataFolder(executableDir, dataFolderFor(executableDir));
     project.entryArguments = entryArguments;
@@ -106,6 +120,13 @@ int main(int argc, char *argv[])
         reportFailure();
         return 1;
     }
+    QObject::connect(&instance, &quintavel::host::SingleInstance::raiseRequested, &window, [&window] {
+        window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        window.show();
+        window.raise();
+        window.activateWindow();
+        QTextStream(stdout) << "quintavel: a second start brought this window to the front\n";
+    });
     QObject::connect(&application, &QApplication::lastWindowClosed, &application, &QApplication::quit);
     return application.exec();
 }
