@@ -4,6 +4,7 @@
 #include "core/PreferencesStore.h"
 #include "core/TestLink.h"
 #include "core/AudioPositionText.h"
+#include "core/Clock.h"
 #include "core/exam/ExamStore.h"
 #include "state/AnswerAttempt.h"
 #include "state/Providers.h"
@@ -122,10 +123,13 @@ void FullExam::prepareSection(core::TestPart section, bool resume)
         test.userScores = exam.progress.realTestUserScore.value_or(core::Json::array());
     }
     if (section == core::TestPart::reading) {
-        // The time left is kept from the first moment, so a sitting ended before the
-        // clock's first tick resumes with the time it had.
+        // A resumed sitting has the time its deadline leaves; one kept before deadlines
+        // were kept resumes with the time left it had.
         const QString kept = resume ? exam.progress.timeRemain.value_or(QString()) : QString();
-        test.timeLeft = kept.isEmpty() ? QString::number(readingSeconds) : kept;
+        if (resume && exam.readingDeadline > 0)
+            test.timeLeft = QString::number(secondsUntil(exam.readingDeadline));
+        else
+            test.timeLeft = kept.isEmpty() ? QString::number(readingSeconds) : kept;
     }
 }
 
@@ -153,6 +157,23 @@ void FullExam::keepProgress()
     progress.timeRemain = test.timeLeft;
     m_book.inProgress->progress = progress;
     persist();
+}
+
+qint64 FullExam::startReadingClock(int seconds)
+{
+    if (!m_book.inProgress || m_book.inProgress->section != core::TestPart::reading)
+        return 0;
+    if (m_book.inProgress->readingDeadline == 0) {
+        m_book.inProgress->readingDeadline = core::Clock::now() + qint64(seconds) * 1000;
+        persist();
+    }
+    return m_book.inProgress->readingDeadline;
+}
+
+int FullExam::secondsUntil(qint64 deadline)
+{
+    const qint64 left = deadline - core::Clock::now();
+    return left <= 0 ? 0 : int((left + 999) / 1000);
 }
 
 core::ExamSectionRecord FullExam::endSection(core::TestPart section, const core::ActualTestTitleDataModel &entry) const

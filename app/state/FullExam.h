@@ -59,6 +59,12 @@ public:
     // as the exam in progress, in one write of the store.
     void keepProgress();
 
+    // The Reading clock starts: its deadline is set `seconds` from now and kept, unless
+    // it was set already (a resumed sitting). Returns the deadline, 0 outside Reading.
+    qint64 startReadingClock(int seconds);
+    // Whole seconds from now to `deadline`, never below 0.
+    static int secondsUntil(qint64 deadline);
+
     // Listening has ended (recording over, or the learner went on): its record is sent,
     // and the test state is set for Reading.
     void endListening();

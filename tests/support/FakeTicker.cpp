@@ -1,5 +1,9 @@
 #include "FakeTicker.h"
 
+#include "core/Clock.h"
+
+#include <QDateTime>
+
 namespace quintavel::testing {
 
 void FakeTicker::fire()
@@ -8,8 +12,9 @@ void FakeTicker::fire()
         emit tick();
 }
 
-FakeClock::FakeClock()
+FakeClock::FakeClock() : m_now(QDateTime::currentMSecsSinceEpoch())
 {
+    core::Clock::setSource([this] { return m_now; });
     core::Ticker::setFactory([this](QObject *parent) {
         auto *ticker = new FakeTicker(parent);
         m_created.append(ticker);
@@ -20,6 +25,7 @@ FakeClock::FakeClock()
 FakeClock::~FakeClock()
 {
     core::Ticker::setFactory({});
+    core::Clock::setSource({});
 }
 
 QList<FakeTicker *> FakeClock::tickers() const
@@ -42,9 +48,11 @@ QList<FakeTicker *> FakeClock::running() const
 
 void FakeClock::advance(int ticks)
 {
-    for (int i = 0; i < ticks; ++i)
+    for (int i = 0; i < ticks; ++i) {
+        m_now += 1000;
         for (auto *ticker : running())
             ticker->fire();
+    }
 }
 
 } // namespace quintavel::testing

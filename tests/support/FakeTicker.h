@@ -8,7 +8,8 @@
 namespace quintavel::testing {
 
 // A ticker that ticks only when the test says so. While a FakeClock lives, every
-// Ticker::create returns one of these, so countdowns run without sleeping.
+// Ticker::create returns one of these, so countdowns run without sleeping, and the time
+// of day (core::Clock) stands still but for the second each round of ticks moves it.
 class FakeTicker : public core::Ticker {
     Q_OBJECT
 public:
@@ -38,11 +39,15 @@ public:
     QList<FakeTicker *> tickers() const;
     // Tickers that exist and are running.
     QList<FakeTicker *> running() const;
-    // Fires every running ticker n times.
+    // Fires every running ticker n times, the time of day one second on before each round.
     void advance(int ticks = 1);
+    // Moves the time of day on without a tick, as a suspended computer wakes up to.
+    void jump(qint64 ms) { m_now += ms; }
+    qint64 now() const { return m_now; }
 
 private:
     QList<QPointer<FakeTicker>> m_created;
+    qint64 m_now;
 };
 
 } // namespace quintavel::testing

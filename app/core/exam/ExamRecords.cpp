@@ -107,7 +107,8 @@ Json ExamProgress::toJson() const
                 {"section", sectionText(section)},
                 {"progress", progress.toJson()},
                 {"listeningRecord", listeningRecord ? listeningRecord->toJson() : Json(nullptr)},
-                {"startedAt", startedAt}};
+                {"startedAt", startedAt},
+                {"readingDeadline", readingDeadline}};
 }
 
 ExamProgress ExamProgress::fromJson(const Json &json)
@@ -128,6 +129,8 @@ ExamProgress ExamProgress::fromJson(const Json &json)
     if (exam.section == TestPart::reading && !exam.listeningRecord)
         throw JsonReadError("an exam in Reading without its Listening record");
     exam.startedAt = requiredInteger(json, "startedAt");
+    // Absent in exams kept before the deadline was: their time left is in the snapshot.
+    exam.readingDeadline = std::max<qint64>(0, optionalInteger(json, "readingDeadline").value_or(0));
     return exam;
 }
 

@@ -53,6 +53,9 @@ struct ExamProgress {
     TestCache progress;
     std::optional<ExamSectionRecord> listeningRecord;
     qint64 startedAt = 0;
+    // When the Reading section ends, ms since 1970 UTC; 0 until its clock starts. The time
+    // left is read off it, so time asleep or away counts as it would in a test centre.
+    qint64 readingDeadline = 0;
 
     Json toJson() const;
     static ExamProgress fromJson(const Json &json);

@@ -16,8 +16,9 @@ class ExamStore {
 public:
     inline static const QString key = QStringLiteral("fullExams");
 
-    // The book of `userId`. A stored text that does not read gives an empty book, and
-    // each exam that does not read is left out, with one log line.
+    // The book of `userId`. A stored text that does not read gives an empty book (the
+    // text is kept aside, see StoredJson), and each exam that does not read is left out,
+    // with one log line.
     static QCoro::Task<ExamBook> read(QString userId);
     // Replaces the book of `userId`, keeping every other learner's, in one write.
     static QCoro::Task<void> write(QString userId, ExamBook book);

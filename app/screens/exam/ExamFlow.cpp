@@ -128,4 +128,14 @@ void ExamFlow::leave()
     fullExam().keepProgress();
 }
 
+qint64 ExamFlow::startReadingClock(int seconds)
+{
+    return fullExam().startReadingClock(seconds);
+}
+
+int ExamFlow::secondsUntil(qint64 deadline)
+{
+    return state::FullExam::secondsUntil(deadline);
+}
+
 } // namespace quintavel::screens

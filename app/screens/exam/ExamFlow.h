@@ -32,6 +32,12 @@ public:
     // The sitting is closed: it is kept as it stands, to be resumed.
     static void leave();
 
+    // Reading's clock starts with `seconds` left: the deadline it runs to (kept with the
+    // exam; a resumed sitting keeps the one it had).
+    static qint64 startReadingClock(int seconds);
+    // Whole seconds left until `deadline`.
+    static int secondsUntil(qint64 deadline);
+
     // The questions of the page holding `topBar` that have no answer yet.
     static int unanswered(const QWidget *topBar);
 };

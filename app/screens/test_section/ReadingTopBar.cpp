@@ -70,6 +70,11 @@ ReadingTopBar::ReadingTopBar(int countdownSeconds, QWidget *parent, TestRules ru
         static_cast<SubmitButton *>(m_submit)->setLabel(QStringLiteral("ส่งข้อสอบ"));
         if (testState().testStatus == core::TestStatus::newTest) {
             m_timerStarted = true;
+            m_deadline = ExamFlow::startReadingClock(m_countdownSeconds);
+            if (m_deadline > 0)
+                m_countdownSeconds = ExamFlow::secondsUntil(m_deadline);
+            // The time fields hold the clock's reading from the first moment, not after a tick.
+            recordTimeLeft();
             startClock();
         }
     }
@@ -157,11 +162,19 @@ void ReadingTopBar::tick()
             ExamFlow::finish(this); // time is up: the exam ends with the answers given
         return;
     }
-    --m_countdownSeconds;
+    // Under exam rules the clock reads the deadline, so a tick missed while the computer
+    // slept still counts; otherwise it counts its ticks, pauses included.
+    m_countdownSeconds = m_deadline > 0 ? ExamFlow::secondsUntil(m_deadline) : m_countdownSeconds - 1;
+    recordTimeLeft();
+    refresh();
+}
+
+void ReadingTopBar::recordTimeLeft()
+{
+    auto &state = testState();
     state.timeLeft = QString::number(m_countdownSeconds);
     state.timeUse = clockText(m_countdownSeconds);
     state.userOnTimeReading = core::UserOnTimeReading::yes;
-    refresh();
 }
 
 void ReadingTopBar::submit()

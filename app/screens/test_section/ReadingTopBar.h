@@ -38,11 +38,14 @@ private:
     void pauseClock();
     void cancelTimer();
     void tick();
+    // The clock's reading into the test state, as the record and the snapshot take it.
+    void recordTimeLeft();
     void submit();
     void close();
 
     TestRules m_rules;
     int m_countdownSeconds;
+    qint64 m_deadline = 0; // under exam rules, when Reading ends (ms since 1970 UTC)
     bool m_timerStarted = false;
     bool m_timerRunning = false;
     QPointer<core::Ticker> m_timer;

@@ -100,7 +100,7 @@ TEST(ExamRecords, WhatDoesNotReadIsLeftOutAndTheRestKept)
     EXPECT_TRUE(ExamBook::fromJson(Json("not a book")).finished.empty());
 }
 
-TEST(ExamStore, EachLearnerKeepsTheirOwnBookAndAnUnreadableStoreReadsEmpty)
+TEST(ExamStore, EachLearnerKeepsTheirOwnBookAndAnUnreadableStoreReadsEmptyAndIsKeptAside)
 {
     QTemporaryDir folder;
     PreferencesStore::setStorageFile(folder.filePath(QStringLiteral("preferences.json")));
@@ -120,6 +120,20 @@ TEST(ExamStore, EachLearnerKeepsTheirOwnBookAndAnUnreadableStoreReadsEmpty)
     const ExamBook spoiled = QCoro::waitFor(ExamStore::read(QStringLiteral("learner-a")));
     EXPECT_FALSE(spoiled.inProgress);
     EXPECT_TRUE(spoiled.finished.empty());
+
+    // The unreadable text outlives the next write, and a second one never replaces the first.
+    const QString firstAside = ExamStore::key + QStringLiteral(".unreadable");
+    QCoro::waitFor(ExamStore::write(QStringLiteral("learner-a"), sampleBook()));
+    EXPECT_EQ(QCoro::waitFor(PreferencesStore::getString(firstAside)), QStringLiteral("{not json"));
+    EXPECT_EQ(QCoro::waitFor(ExamStore::read(QStringLiteral("learner-a"))).toJson(), sampleBook().toJson());
+    QCoro::waitFor(PreferencesStore::setString(ExamStore::key, QStringLiteral("[\"also not a book\"]")));
+    QCoro::waitFor(ExamStore::read(QStringLiteral("learner-b")));
+    QCoro::waitFor(ExamStore::read(QStringLiteral("learner-b"))); // the same text is kept once
+    QCoro::waitFor(ExamStore::write(QStringLiteral("learner-b"), other));
+    EXPECT_EQ(QCoro::waitFor(PreferencesStore::getString(firstAside)), QStringLiteral("{not json"));
+    EXPECT_EQ(QCoro::waitFor(PreferencesStore::getString(firstAside + QStringLiteral(".2"))),
+              QStringLiteral("[\"also not a book\"]"));
+    EXPECT_FALSE(QCoro::waitFor(PreferencesStore::getString(firstAside + QStringLiteral(".3"))).has_value());
 }
 
 } // namespace

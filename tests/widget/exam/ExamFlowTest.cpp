@@ -221,6 +221,55 @@ TEST_F(ExamSitting, ReadingEndsAtZeroWithTheAnswersGiven)
     EXPECT_EQ(result->totalLabel()->text(), QStringLiteral("5 / 990"));
 }
 
+// Reading runs to a deadline on the time of day: a computer asleep, or a program closed
+// and resumed later, gives no extra time.
+TEST_F(ExamSitting, ReadingsDeadlineHoldsAcrossASuspendAndAResume)
+{
+    begin();
+    goToReading();
+    auto *reading = bar<screens::ReadingTopBar>();
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(testState().timeLeft, QStringLiteral("4500")) << "the time fields wait for the first tick";
+    clock.advance(10);
+    EXPECT_EQ(reading->countdownSeconds(), 4490);
+    clock.jump(10 * 60 * 1000); // ten minutes asleep: no tick came
+    clock.advance(1);
+    EXPECT_EQ(reading->countdownSeconds(), 3889);
+    EXPECT_EQ(testState().timeLeft, QStringLiteral("3889"));
+    exam().keepProgress();
+    const qint64 deadline = QCoro::waitFor(core::ExamStore::read(kUser)).inProgress->readingDeadline;
+    EXPECT_EQ(deadline, clock.now() + 3889 * 1000);
+
+    restart();
+    clock.jump(5 * 60 * 1000); // five minutes away from the program
+    auto *list = new screens::ExamListScreen;
+    window->navigator->push(list);
+    QPushButton *resume = nullptr;
+    EXPECT_EVENTUALLY((resume = list->findChild<QPushButton *>(QStringLiteral("resumeExam"))) != nullptr);
+    ASSERT_NE(resume, nullptr);
+    QTest::mouseClick(resume, Qt::LeftButton);
+    reading = bar<screens::ReadingTopBar>();
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(reading->countdownSeconds(), 3589);
+    EXPECT_EQ(testState().timeLeft, QStringLiteral("3589")) << "right after a resume";
+    EXPECT_EQ(QCoro::waitFor(core::ExamStore::read(kUser)).inProgress->readingDeadline, deadline)
+        << "a resumed sitting keeps the deadline it had";
+
+    // Past the deadline while away: the next tick ends the exam with the answers given.
+    restart();
+    clock.jump(3600 * 1000);
+    list = new screens::ExamListScreen;
+    window->navigator->push(list);
+    resume = nullptr;
+    EXPECT_EVENTUALLY((resume = list->findChild<QPushButton *>(QStringLiteral("resumeExam"))) != nullptr);
+    ASSERT_NE(resume, nullptr);
+    QTest::mouseClick(resume, Qt::LeftButton);
+    ASSERT_NE(bar<screens::ReadingTopBar>(), nullptr);
+    EXPECT_EQ(bar<screens::ReadingTopBar>()->countdownSeconds(), 0);
+    clock.advance(1);
+    EXPECT_NE(qobject_cast<screens::ExamResultScreen *>(top()), nullptr);
+}
+
 TEST_F(ExamSitting, EachSectionSavesTheBodyItsSingleTestSaves)
 {
     begin();
