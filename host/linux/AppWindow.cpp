@@ -3,13 +3,11 @@
 #include "FirstFrameStamp.h"
 #include "LaunchView.h"
 
-#include "quintavel/api/ServiceRegistry.h"
-#include "quintavel/plugins/Plugins.h"
-
 #include <QFileInfo>
 #include <QIcon>
 #include <QStackedLayout>
 #include <QTimer>
+#include <vector>
 
 namespace quintavel::host {
 
@@ -25,7 +23,7 @@ AppWindow::AppWindow(engine::EngineProject project) : m_project(std::move(projec
 
 AppWindow::~AppWindow()
 {
-    m_controller.reset(); // the view goes before the engine that runs it
+    QuintavelViewControllerDestroy(m_controller); // the view and the engine, no callback after
 }
 
 bool AppWindow::open(const QString &title, QPoint origin, QSize size)
@@ -56,27 +54,46 @@ bool AppWindow::open(const QString &title, QPoint origin, QSize size)
 
 void AppWindow::startApp()
 {
-    if (m_engine || !m_error.isEmpty())
+    if (m_starting || !m_error.isEmpty())
         return; // started already, or failed
-    m_engine = engine::Engine::create(m_project, &m_error);
-    if (!m_engine)
-        return fail(m_error);
-    m_controller = m_engine->createViewController(width(), height());
-    QWidget *view = m_controller->view();
-    if (!view)
+    m_starting = true;
+    // The engine copies what the properties point to before it returns.
+    const QByteArray assets = m_project.assetsPath.toUtf8();
+    const QByteArray icuData = m_project.icuDataPath.toUtf8();
+    const QByteArray appLibrary = m_project.appLibraryPath.toUtf8();
+    std::vector<QByteArray> arguments;
+    for (const QString &argument : m_project.entryArguments)
+        arguments.push_back(argument.toUtf8());
+    std::vector<const char *> argumentTexts;
+    for (const QByteArray &argument : arguments)
+        argumentTexts.push_back(argument.constData());
+    QuintavelEngineProperties properties{};
+    properties.assetsPath = assets.constData();
+    properties.icuDataPath = icuData.constData();
+    properties.appLibraryPath = appLibrary.constData();
+    properties.entryArgumentCount = int(argumentTexts.size());
+    properties.entryArguments = argumentTexts.data();
+    QuintavelEngineRef engine = QuintavelEngineCreate(&properties);
+    if (!engine)
+        return fail(QStringLiteral("the engine could not load the app from %1").arg(m_project.appLibraryPath));
+
+    // The engine takes physical pixels, as from a native window.
+    const qreal ratio = devicePixelRatioF();
+    m_controller = QuintavelViewControllerCreate(qRound(width() * ratio), qRound(height() * ratio), engine);
+    if (!m_controller)
         return fail(QStringLiteral("the engine could not create its view"));
-    registerPlugins();
+    engine = QuintavelViewControllerGetEngine(m_controller);
+    registerPlugins(engine);
+    QuintavelViewControllerAttached(m_controller, reinterpret_cast<QuintavelNativeHandle>(winId()));
     // Behind the launch look until the app's first frame is rendered.
-    m_pages->addWidget(view);
-    m_controller->setNextFrameCallback([this] { showApp(); });
-    if (m_controller->runApp() != 0)
-        return fail(QStringLiteral("the app did not start"));
-    m_controller->forceRedraw();
+    m_pages->addWidget(reinterpret_cast<QWidget *>(QuintavelViewControllerGetView(m_controller)));
+    QuintavelEngineSetNextFrameCallback(engine, [](void *self) { static_cast<AppWindow *>(self)->showApp(); }, this);
+    QuintavelViewControllerForceRedraw(m_controller);
 }
 
 void AppWindow::showApp()
 {
-    QWidget *view = m_controller->view();
+    auto *view = reinterpret_cast<QWidget *>(QuintavelViewControllerGetView(m_controller));
     m_pages->setCurrentWidget(view); // one repaint: the stack holds the window's updates meanwhile
     view->setFocus();
     delete m_launch.data();
@@ -91,23 +108,27 @@ void AppWindow::fail(const QString &error)
     emit failed();
 }
 
-// Same order as the native plug-in libraries are registered on Windows; the media
-// plug-ins (audio, speech, video) come first when they are built.
-void AppWindow::registerPlugins()
+// In the order the Windows host registers the native plug-in libraries; the Qt plug-ins
+// have no media-libraries or screen-brightness service.
+void AppWindow::registerPlugins(QuintavelEngineRef engine)
 {
-    auto with = [this](const char *name, auto registerFunction) {
-        auto registrar = m_engine->registrarFor(QString::fromLatin1(name));
-        registerFunction(registrar);
+    struct Plugin {
+        const char *name;
+        void (*registerWith)(QuintavelPluginRegistrarRef);
     };
-    with("AudioPlayerPlugin", [](auto &r) { plugins::registerAudioPlayer(r); });
-    with("TextToSpeechPlugin", [](auto &r) { plugins::registerTextToSpeech(r); });
-    with("VideoPlayerPlugin", [](auto &r) { plugins::registerVideoPlayer(r); });
-    with("ScreenInfoPlugin", [this](auto &r) { plugins::registerScreenInfo(r, this); });
-    with("UrlLauncherPlugin", [](auto &r) { plugins::registerUrlLauncher(r); });
-    with("WindowManagerPlugin", [this](auto &r) { plugins::registerWindowManager(r, this); });
-    with("TaskbarPlugin", [this](auto &r) { plugins::registerTaskbar(r, this); });
-    with("ClipboardPlugin", [](auto &r) { plugins::registerClipboard(r); });
-    with("SecretStorePlugin", [](auto &r) { plugins::registerSecretStore(r); });
+    static constexpr Plugin plugins[] = {
+        {"AudioPlayerPlugin", QuintavelAudioPlayerPluginRegister},
+        {"TextToSpeechPlugin", QuintavelTextToSpeechPluginRegister},
+        {"VideoPlayerPlugin", QuintavelVideoPlayerPluginRegister},
+        {"ScreenInfoPlugin", QuintavelScreenInfoPluginRegister},
+        {"UrlOpenerPlugin", QuintavelUrlOpenerPluginRegister},
+        {"WindowManagerPlugin", QuintavelWindowManagerPluginRegister},
+        {"TaskbarPlugin", QuintavelTaskbarPluginRegister},
+        {"ClipboardPlugin", QuintavelClipboardPluginRegister},
+        {"SecretStorePlugin", QuintavelSecretStorePluginRegister},
+    };
+    for (const Plugin &plugin : plugins)
+        plugin.registerWith(QuintavelEngineGetPluginRegistrar(engine, plugin.name));
 }
 
 } // namespace quintavel::host

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "quintavel/engine/Engine.h"
+#include "quintavel/engine/EngineProject.h"
+#include "quintavel/engine/quintavel_engine.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,7 +16,9 @@ class LaunchView;
 // The top-level window. It is on the screen at once with the app's launch look; once
 // that first frame is there it loads the app through the engine, registers the native
 // plug-ins, and swaps the engine's view in when the app has rendered its first frame:
-// one window throughout, never hidden, never resized.
+// one window throughout, never hidden, never resized. It drives the engine through the
+// engine's C interface only, step for step as the Windows host does, so every run on
+// Linux exercises that interface.
 class AppWindow : public QWidget {
     Q_OBJECT
 public:
@@ -30,18 +33,19 @@ public:
 signals:
     // The app's own screen has taken the launch look's place.
     void appShown();
-    // The app could not be loaded or started (errorString() says why).
+    // The app could not be loaded (errorString() says why). An app whose entry operation
+    // fails is the engine's to report: it ends the event loop with exit code 1.
     void failed();
 
 private:
     void startApp();
     void showApp();
     void fail(const QString &error);
-    void registerPlugins();
+    static void registerPlugins(QuintavelEngineRef engine);
 
     engine::EngineProject m_project;
-    std::unique_ptr<engine::Engine> m_engine;
-    std::unique_ptr<engine::ViewController> m_controller;
+    QuintavelViewControllerRef m_controller = nullptr; // owns the engine
+    bool m_starting = false;
     QStackedLayout *m_pages = nullptr;
     QPointer<LaunchView> m_launch;
     QString m_error;

@@ -128,5 +128,11 @@ int main(int argc, char *argv[])
         QTextStream(stdout) << "quintavel: a second start brought this window to the front\n";
     });
     QObject::connect(&application, &QApplication::lastWindowClosed, &application, &QApplication::quit);
-    return application.exec();
+    bool shown = false;
+    QObject::connect(&window, &quintavel::host::AppWindow::appShown, [&shown] { shown = true; });
+    const int code = application.exec();
+    // An app whose entry operation failed is ended by the engine, with code 1.
+    if (code != 0 && !shown && window.errorString().isEmpty())
+        QTextStream(stderr) << "quintavel: the app did not start\n";
+    return code;
 }

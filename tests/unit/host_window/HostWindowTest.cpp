@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <vector>
@@ -143,28 +144,40 @@ TEST(HostWindow, paintsTheLaunchLookBeforeLoadingTheAppThenSwapsTheAppInWithoutH
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST(HostWindow, anAppThatCannotStartIsReportedAndTheLaunchLookStays)
+TEST(HostWindow, anAppThatCannotLoadIsReportedAndTheLaunchLookStays)
 {
-    struct Case { const char *name; QString library; QStringList arguments; QString error; };
-    const std::vector<Case> cases{
-        {"library without the app's entry operation", QStringLiteral(NOT_AN_APP_PATH), {}, QStringLiteral("has no entry operation")},
-        {"entry operation that fails", QStringLiteral(PROBE_APP_PATH), {QString::fromLatin1(kProbeFailArgument)},
-         QStringLiteral("the app did not start")},
-    };
-    for (const auto &c : cases) {
-        DataFolder data(c.library, c.arguments);
-        AppWindow window(data.project);
-        QSignalSpy shown(&window, &AppWindow::appShown);
-        QSignalSpy failed(&window, &AppWindow::failed);
-        ASSERT_TRUE(window.open(QStringLiteral("Quintavel"), QPoint(10, 10), QSize(320, 200))) << c.name;
-        ASSERT_TRUE(failed.wait(20000)) << c.name;
-        EXPECT_TRUE(window.errorString().contains(c.error)) << c.name << ": " << window.errorString().toStdString();
-        EXPECT_TRUE(shown.isEmpty()) << c.name;
-        EXPECT_TRUE(window.isVisible()) << c.name;
-        EXPECT_EQ(centreOf(window), kLaunchColour) << c.name;
-        QTest::qWait(50);
-        EXPECT_EQ(failed.size(), 1) << c.name << ": reported more than once";
-    }
+    DataFolder data(QStringLiteral(NOT_AN_APP_PATH)); // a library without the app's entry operation
+    AppWindow window(data.project);
+    QSignalSpy shown(&window, &AppWindow::appShown);
+    QSignalSpy failed(&window, &AppWindow::failed);
+    ASSERT_TRUE(window.open(QStringLiteral("Quintavel"), QPoint(10, 10), QSize(320, 200)));
+    ASSERT_TRUE(failed.wait(20000));
+    EXPECT_TRUE(window.errorString().contains(QStringLiteral("could not load the app from " NOT_AN_APP_PATH)))
+        << window.errorString().toStdString();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(centreOf(window), kLaunchColour);
+    QTest::qWait(50);
+    EXPECT_EQ(failed.size(), 1) << "reported more than once";
+}
+
+// Through the engine's C interface, as on Windows: an entry operation that fails shows no
+// frame of the app and ends the event loop with code 1.
+TEST(HostWindow, anAppWhoseEntryFailsEndsTheLoopWithOneAndNeverShows)
+{
+    DataFolder data(QStringLiteral(PROBE_APP_PATH), {QString::fromLatin1(kProbeFailArgument)});
+    AppWindow window(data.project);
+    QSignalSpy shown(&window, &AppWindow::appShown);
+    ASSERT_TRUE(window.open(QStringLiteral("Quintavel"), QPoint(10, 10), QSize(320, 200)));
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    giveUp.start(30000);
+    EXPECT_EQ(QCoreApplication::exec(), 1);
+    QTest::qWait(50);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(window.errorString().isEmpty()) << window.errorString().toStdString();
+    EXPECT_EQ(centreOf(window), kLaunchColour);
 }
 
 TEST(HostWindow, aMissingAppLibraryStopsBeforeAnyWindowShows)
