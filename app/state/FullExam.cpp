@@ -152,11 +152,21 @@ void FullExam::keepProgress()
     progress.realTestUserAnswer = test.userAnswers;
     progress.realTestUserScore = test.userScores;
     progress.audioRemain = m_book.inProgress->section == core::TestPart::listening
-                               ? core::audioPositionText(test.audioPosition)
+                               ? core::audioPositionText(keptListeningPosition(test.audioPosition))
                                : core::TestCache::kZeroAudioPosition;
     progress.timeRemain = test.timeLeft;
     m_book.inProgress->progress = progress;
     persist();
+}
+
+core::Duration FullExam::keptListeningPosition(core::Duration playing) const
+{
+    // Under exam rules the recording only goes forward: a position behind the kept one
+    // is a resumed player that has not reached it yet (or could not play at all), and
+    // keeping it would replay what the learner has heard.
+    const auto &kept = m_book.inProgress->progress.audioRemain;
+    const auto before = kept ? core::parseDuration(*kept) : std::nullopt;
+    return before && *before > playing ? *before : playing;
 }
 
 qint64 FullExam::startReadingClock(int seconds)

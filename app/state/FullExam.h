@@ -7,6 +7,7 @@
 // record of its test, and keeps the learner's finished exams.
 
 #include "core/TestPart.h"
+#include "core/TimeText.h"
 #include "core/exam/ExamPairs.h"
 #include "core/exam/ExamRecords.h"
 
@@ -85,6 +86,7 @@ private:
     QCoro::Task<void> send(qint64 startedAt, core::TestPart section, core::ExamAttempt attempt);
     void markSaved(qint64 startedAt, core::TestPart section);
     void persist();
+    core::Duration keptListeningPosition(core::Duration playing) const;
 
     QString m_userId;
     core::ExamBook m_book;

@@ -141,23 +141,42 @@ void ListeningTopBar::applyExamRules()
     if (state.testStatus != core::TestStatus::newTest)
         return;
     if (state.mainPlayer) {
-        connect(state.mainPlayer, &api::AudioPlayer::completed, this, [this] { ExamFlow::toReading(this); });
-        seekWhenLoaded();
+        connect(state.mainPlayer, &api::AudioPlayer::completed, this, &ListeningTopBar::recordingEnded);
+        if (state.isResume && state.cachedTest.audioRemain) {
+            // A resumed sitting goes on where the recording was.
+            if (const auto position = core::parseDuration(*state.cachedTest.audioRemain))
+                seekWhenLoaded(std::chrono::duration_cast<std::chrono::milliseconds>(*position).count());
+        }
     }
     start();
 }
 
-void ListeningTopBar::seekWhenLoaded()
+void ListeningTopBar::recordingEnded()
 {
-    // A resumed sitting goes on where the recording was. A player moves only within
-    // loaded audio, so the move waits for the recording's length to be known.
+    // A stream cut off early (a dropped connection) ends the same way as the recording's
+    // own end: only an end at the recording's length ends Listening; an early one plays
+    // the recording again from where it stopped.
     const auto &state = testState();
-    if (!state.isResume || !state.cachedTest.audioRemain)
+    const qint64 reached = std::chrono::duration_cast<std::chrono::milliseconds>(state.audioPosition).count();
+    const qint64 length = std::chrono::duration_cast<std::chrono::milliseconds>(state.audioDuration).count();
+    if (length > 0 && reached < length - kEarlyEndToleranceMs && !m_audioLinks.isEmpty()) {
+        core::debugLog(QStringLiteral("The exam's recording stopped at %1 of %2 ms; it plays on from there")
+                           .arg(reached)
+                           .arg(length));
+        testState().mainPlayerPlay(m_audioLinks.front());
+        seekWhenLoaded(reached);
         return;
-    const auto position = core::parseDuration(*state.cachedTest.audioRemain);
-    if (!position || position->count() <= 0)
+    }
+    ExamFlow::toReading(this);
+}
+
+void ListeningTopBar::seekWhenLoaded(qint64 ms)
+{
+    // A player moves only within loaded audio, so the move waits for the recording's
+    // length to be known.
+    if (ms <= 0)
         return;
-    const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(*position).count();
+    const auto &state = testState();
     auto once = std::make_shared<QMetaObject::Connection>();
     *once = connect(state.mainPlayer, &api::AudioPlayer::durationChanged, this, [once, ms](qint64 duration) {
         if (duration <= 0)

@@ -23,6 +23,8 @@ class ListeningTopBar : public QWidget {
     Q_OBJECT
 public:
     static constexpr std::array<double, 5> speeds{0.8, 0.9, 1.0, 1.1, 1.2};
+    // An exam recording that ends further than this from its length was cut off.
+    static constexpr qint64 kEarlyEndToleranceMs = 2000;
     static const QStringList speedTexts;
 
     // Only the first of `audioLinks` is played.
@@ -53,7 +55,9 @@ private:
     void close();
     void showPageClip(int page);
     void applyExamRules();
-    void seekWhenLoaded();
+    // Listening under exam rules: the recording's end, or a stream that stopped early.
+    void recordingEnded();
+    void seekWhenLoaded(qint64 ms);
 
     QStringList m_audioLinks;
     QStringList m_pageClips;

@@ -270,6 +270,56 @@ TEST_F(ExamSitting, ReadingsDeadlineHoldsAcrossASuspendAndAResume)
     EXPECT_NE(qobject_cast<screens::ExamResultScreen *>(top()), nullptr);
 }
 
+// A stream that stops early (a dropped connection) ends as the recording's own end does;
+// only the end at its length goes on to Reading, an early one plays on from where it was.
+TEST_F(ExamSitting, AnEarlyEndOfTheRecordingPlaysOnAndOnlyItsRealEndGoesToReading)
+{
+    begin();
+    const QString play = QStringLiteral("play http://127.0.0.1:9/lt7.mp3");
+    player()->sendDuration(600000);
+    player()->sendPosition(300000);
+    player()->sendCompleted();
+    ASSERT_NE(bar<screens::ListeningTopBar>(), nullptr) << "a cut-off stream ended Listening";
+    EXPECT_EQ(player()->calls.count(play), 2);
+    const auto replayed = player()->calls.lastIndexOf(play);
+    player()->sendDuration(600000);
+    EXPECT_GT(player()->calls.lastIndexOf(QStringLiteral("seek 300000")), replayed);
+
+    player()->sendPosition(599500);
+    player()->sendCompleted();
+    EXPECT_EVENTUALLY(bar<screens::ReadingTopBar>() != nullptr);
+}
+
+// While a resumed recording has not reached its kept position, keeping the sitting keeps
+// that position, not the player's early one.
+TEST_F(ExamSitting, AResumedRecordingKeepsItsPositionUntilThePlayerReachesIt)
+{
+    begin();
+    player()->sendDuration(600000);
+    player()->sendPosition(125000);
+    exam().keepProgress();
+
+    restart();
+    auto *list = new screens::ExamListScreen;
+    window->navigator->push(list);
+    QPushButton *resume = nullptr;
+    EXPECT_EVENTUALLY((resume = list->findChild<QPushButton *>(QStringLiteral("resumeExam"))) != nullptr);
+    ASSERT_NE(resume, nullptr);
+    QTest::mouseClick(resume, Qt::LeftButton);
+    ASSERT_NE(bar<screens::ListeningTopBar>(), nullptr);
+    player()->sendPosition(3000); // playing from the start, the seek not landed yet
+    answer(9, 1, 2);
+    exam().keepProgress();
+    const auto keptAt = [] {
+        const auto book = QCoro::waitFor(core::ExamStore::read(kUser));
+        return core::parseDuration(book.inProgress->progress.audioRemain.value_or(QString())).value_or(core::Duration{});
+    };
+    EXPECT_EQ(keptAt(), std::chrono::milliseconds(125000));
+    player()->sendPosition(131000); // past it: the recording goes on
+    exam().keepProgress();
+    EXPECT_EQ(keptAt(), std::chrono::milliseconds(131000));
+}
+
 TEST_F(ExamSitting, EachSectionSavesTheBodyItsSingleTestSaves)
 {
     begin();
