@@ -169,6 +169,14 @@ core::Duration FullExam::keptListeningPosition(core::Duration playing) const
     return before && *before > playing ? *before : playing;
 }
 
+void FullExam::leave()
+{
+    if (!m_book.inProgress)
+        return;
+    m_book.inProgress->leftDuringExam = true;
+    keepProgress();
+}
+
 qint64 FullExam::startReadingClock(int seconds)
 {
     if (!m_book.inProgress || m_book.inProgress->section != core::TestPart::reading)
@@ -232,6 +240,10 @@ void FullExam::endReading()
     bool counted = false;
     const int left = test.timeLeft.toInt(&counted);
     result.exam.readingSecondsUsed = counted ? qBound(0, readingSeconds - left, readingSeconds) : 0;
+    // A few seconds past the deadline is the clock's own last tick; more is time away.
+    constexpr qint64 kLastTickMs = 5000;
+    result.exam.leftDuringExam = exam.leftDuringExam
+                                 || (exam.readingDeadline > 0 && core::Clock::now() > exam.readingDeadline + kLastTickMs);
     if (const auto &attempt = result.exam.listening.attempt) {
         result.listeningAnswers = attempt->answers;
         result.listeningScores = attempt->scores;

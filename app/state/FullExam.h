@@ -60,6 +60,10 @@ public:
     // as the exam in progress, in one write of the store.
     void keepProgress();
 
+    // The learner leaves the sitting: it is kept as it stands, marked as left, to be
+    // resumed while its deadline has not passed.
+    void leave();
+
     // The Reading clock starts: its deadline is set `seconds` from now and kept, unless
     // it was set already (a resumed sitting). Returns the deadline, 0 outside Reading.
     qint64 startReadingClock(int seconds);

@@ -108,7 +108,8 @@ Json ExamProgress::toJson() const
                 {"progress", progress.toJson()},
                 {"listeningRecord", listeningRecord ? listeningRecord->toJson() : Json(nullptr)},
                 {"startedAt", startedAt},
-                {"readingDeadline", readingDeadline}};
+                {"readingDeadline", readingDeadline},
+                {"leftDuringExam", leftDuringExam}};
 }
 
 ExamProgress ExamProgress::fromJson(const Json &json)
@@ -131,6 +132,7 @@ ExamProgress ExamProgress::fromJson(const Json &json)
     exam.startedAt = requiredInteger(json, "startedAt");
     // Absent in exams kept before the deadline was: their time left is in the snapshot.
     exam.readingDeadline = std::max<qint64>(0, optionalInteger(json, "readingDeadline").value_or(0));
+    exam.leftDuringExam = member(json, "leftDuringExam").is_boolean() && member(json, "leftDuringExam").get<bool>();
     return exam;
 }
 
@@ -140,7 +142,8 @@ Json FinishedExam::toJson() const
                 {"finishedAt", finishedAt},
                 {"listening", listening.toJson()},
                 {"reading", reading.toJson()},
-                {"readingSecondsUsed", readingSecondsUsed}};
+                {"readingSecondsUsed", readingSecondsUsed},
+                {"leftDuringExam", leftDuringExam}};
 }
 
 FinishedExam FinishedExam::fromJson(const Json &json)
@@ -152,6 +155,7 @@ FinishedExam FinishedExam::fromJson(const Json &json)
     exam.listening = ExamSectionRecord::fromJson(requiredObject(json, "listening"), TestPart::listening);
     exam.reading = ExamSectionRecord::fromJson(requiredObject(json, "reading"), TestPart::reading);
     exam.readingSecondsUsed = int(requiredInteger(json, "readingSecondsUsed"));
+    exam.leftDuringExam = member(json, "leftDuringExam").is_boolean() && member(json, "leftDuringExam").get<bool>();
     return exam;
 }
 

@@ -56,6 +56,7 @@ struct ExamProgress {
     // When the Reading section ends, ms since 1970 UTC; 0 until its clock starts. The time
     // left is read off it, so time asleep or away counts as it would in a test centre.
     qint64 readingDeadline = 0;
+    bool leftDuringExam = false; // the learner left the sitting once and came back
 
     Json toJson() const;
     static ExamProgress fromJson(const Json &json);
@@ -67,6 +68,8 @@ struct FinishedExam {
     ExamSectionRecord listening;
     ExamSectionRecord reading;
     int readingSecondsUsed = 0;
+    // Left and resumed, or finished after the Reading deadline had passed: not sat in one go.
+    bool leftDuringExam = false;
 
     int total() const { return listening.score.scaled + reading.score.scaled; }
     bool saved() const { return listening.saved() && reading.saved(); }

@@ -123,9 +123,19 @@ void ExamFlow::finish(QWidget *topBar)
     replaceScreenOf(topBar, new ExamResultScreen);
 }
 
+void ExamFlow::askToLeave(QWidget *topBar, std::function<void()> leave)
+{
+    auto *dialog = new ui::AlertDialog(topBar, QStringLiteral("ออกจากการสอบ?"),
+                                       ui::AlertDialog::contentText(QStringLiteral("เวลาสอบยังเดินต่อ")), false);
+    dialog->setObjectName(QStringLiteral("examLeaveConfirmation"));
+    dialog->addAction(QStringLiteral("ออกจากการสอบ"), std::move(leave), ui::AlertDialog::ActionStyle::Bold);
+    dialog->addAction(QStringLiteral("สอบต่อ"));
+    dialog->open();
+}
+
 void ExamFlow::leave()
 {
-    fullExam().keepProgress();
+    fullExam().leave();
 }
 
 qint64 ExamFlow::startReadingClock(int seconds)

@@ -29,8 +29,12 @@ public:
     // Reading ends: the exam is scored and kept, and its result opens in place of the page.
     static void finish(QWidget *topBar);
 
-    // The sitting is closed: it is kept as it stands, to be resumed.
+    // "X" under exam rules: asks first, since the exam's time goes on, then `leave`.
+    static void askToLeave(QWidget *topBar, std::function<void()> leave);
+    // The sitting is closed: it is kept as it stands, marked as left, to be resumed.
     static void leave();
+    // What the history and the result say of an exam that was left and resumed.
+    inline static const QString leftText = QStringLiteral("มีการออกระหว่างสอบ");
 
     // Reading's clock starts with `seconds` left: the deadline it runs to (kept with the
     // exam; a resumed sitting keeps the one it had).

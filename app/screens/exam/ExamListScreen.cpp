@@ -149,6 +149,8 @@ QWidget *ExamListScreen::historyRow(const core::FinishedExam &finished)
                                            .arg(finished.reading.score.scaled)
                                            .arg(finished.total()),
                                        ui::TextRole::BodyLarge, QStringLiteral("examScores")));
+    if (finished.leftDuringExam)
+        column->addWidget(mutedText(ExamFlow::leftText, QStringLiteral("examLeftDuring")));
     if (!finished.saved()) {
         auto *row = new QHBoxLayout;
         auto *line = ui::wrappedLabel(QString::fromUtf8(TestSubmission::notSavedText), ui::TextRole::BodyMedium);

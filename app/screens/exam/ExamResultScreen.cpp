@@ -1,5 +1,7 @@
 #include "screens/exam/ExamResultScreen.h"
 
+#include "screens/exam/ExamFlow.h"
+
 #include "core/TimeText.h"
 #include "screens/test_section/TestSectionPage.h"
 #include "screens/test_section/TestSubmission.h"
@@ -97,6 +99,8 @@ QWidget *ExamResultScreen::sectionCard(core::TestPart section)
         const QString used = core::timeDurationToString(std::chrono::seconds(result.exam.readingSecondsUsed));
         column->addWidget(ui::wrappedLabel(QStringLiteral("เวลาที่ใช้ ") + used + QStringLiteral(" จาก 01:15:00"),
                                            ui::TextRole::BodyMedium, QStringLiteral("readingTimeUsed")));
+        if (result.exam.leftDuringExam)
+            column->addWidget(ui::wrappedLabel(ExamFlow::leftText, ui::TextRole::BodyMedium, QStringLiteral("examLeftDuring")));
     }
 
     SaveRow &save = section == core::TestPart::reading ? m_readingSave : m_listeningSave;

@@ -309,6 +309,19 @@ void ListeningTopBar::seekToSlider()
 
 void ListeningTopBar::close()
 {
+    if (m_rules == TestRules::exam) {
+        QPointer<ListeningTopBar> self(this);
+        ExamFlow::askToLeave(this, [self] {
+            if (self)
+                self->closePage();
+        });
+        return;
+    }
+    closePage();
+}
+
+void ListeningTopBar::closePage()
+{
     if (m_rules == TestRules::exam)
         ExamFlow::leave(); // the sitting is kept where it is, to be resumed
     TestSubmission::refreshQuizLists();

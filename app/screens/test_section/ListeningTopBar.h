@@ -53,6 +53,7 @@ private:
     void openSpeedPicker();
     void seekToSlider();
     void close();
+    void closePage();
     void showPageClip(int page);
     void applyExamRules();
     // Listening under exam rules: the recording's end, or a stream that stopped early.

@@ -201,8 +201,21 @@ void ReadingTopBar::submit()
 
 void ReadingTopBar::close()
 {
+    if (m_rules == TestRules::exam) {
+        QPointer<ReadingTopBar> self(this);
+        ExamFlow::askToLeave(this, [self] {
+            if (self)
+                self->closePage();
+        });
+        return;
+    }
+    closePage();
+}
+
+void ReadingTopBar::closePage()
+{
     if (m_rules == TestRules::exam)
-        ExamFlow::leave(); // the sitting is kept with its time left, to be resumed
+        ExamFlow::leave(); // the sitting is kept with its deadline, to be resumed
     TestSubmission::refreshQuizLists();
     if (m_timerStarted)
         cancelTimer();

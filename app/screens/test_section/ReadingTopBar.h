@@ -42,6 +42,7 @@ private:
     void recordTimeLeft();
     void submit();
     void close();
+    void closePage();
 
     TestRules m_rules;
     int m_countdownSeconds;

@@ -320,6 +320,40 @@ TEST_F(ExamSitting, AResumedRecordingKeepsItsPositionUntilThePlayerReachesIt)
     EXPECT_EQ(keptAt(), std::chrono::milliseconds(131000));
 }
 
+// "X" asks first, since the exam's time goes on; an exam left and resumed is marked so in
+// its result and in the history.
+TEST_F(ExamSitting, LeavingAsksFirstAndAResumedExamIsMarked)
+{
+    begin();
+    auto *close = top()->findChild<ui::IconButton *>(QStringLiteral("closeButton"));
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    pressInDialog(top(), QStringLiteral("สอบต่อ"));
+    ASSERT_NE(bar<screens::ListeningTopBar>(), nullptr) << "the sitting closed without the learner's word";
+    EXPECT_FALSE(QCoro::waitFor(core::ExamStore::read(kUser)).inProgress->leftDuringExam);
+
+    QTest::mouseClick(close, Qt::LeftButton);
+    pressInDialog(top(), QStringLiteral("ออกจากการสอบ"));
+    EXPECT_EVENTUALLY(bar<screens::ListeningTopBar>() == nullptr);
+    EXPECT_TRUE(QCoro::waitFor(core::ExamStore::read(kUser)).inProgress->leftDuringExam);
+
+    ASSERT_TRUE(exam().resume());
+    screens::ExamFlow::openSection(window->navigator);
+    goToReading();
+    submitExam();
+    auto *mark = top()->findChild<QLabel *>(QStringLiteral("examLeftDuring"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->text(), QStringLiteral("มีการออกระหว่างสอบ"));
+    EXPECT_TRUE(QCoro::waitFor(core::ExamStore::read(kUser)).finished.back().leftDuringExam);
+
+    // An exam sat in one go carries no mark.
+    begin();
+    goToReading();
+    submitExam();
+    EXPECT_EQ(top()->findChild<QLabel *>(QStringLiteral("examLeftDuring")), nullptr);
+    EXPECT_FALSE(QCoro::waitFor(core::ExamStore::read(kUser)).finished.back().leftDuringExam);
+}
+
 TEST_F(ExamSitting, EachSectionSavesTheBodyItsSingleTestSaves)
 {
     begin();
