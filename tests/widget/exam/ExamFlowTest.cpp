@@ -104,6 +104,19 @@ protected:
         testState().updateAnswerAndScore(choice, correct, QStringLiteral("Question %1").arg(question));
     }
 
+    // "สอบต่อ" on the exam list, as the learner resumes: false when it is not offered.
+    bool resumeFromTheList()
+    {
+        auto *list = new screens::ExamListScreen;
+        window->navigator->push(list);
+        QPushButton *resume = nullptr;
+        EXPECT_EVENTUALLY((resume = list->findChild<QPushButton *>(QStringLiteral("resumeExam"))) != nullptr);
+        if (!resume)
+            return false;
+        QTest::mouseClick(resume, Qt::LeftButton);
+        return true;
+    }
+
     // The Listening page's "ไปส่วน Reading", confirmed.
     void goToReading()
     {
@@ -242,12 +255,7 @@ TEST_F(ExamSitting, ReadingsDeadlineHoldsAcrossASuspendAndAResume)
 
     restart();
     clock.jump(5 * 60 * 1000); // five minutes away from the program
-    auto *list = new screens::ExamListScreen;
-    window->navigator->push(list);
-    QPushButton *resume = nullptr;
-    EXPECT_EVENTUALLY((resume = list->findChild<QPushButton *>(QStringLiteral("resumeExam"))) != nullptr);
-    ASSERT_NE(resume, nullptr);
-    QTest::mouseClick(resume, Qt::LeftButton);
+    ASSERT_TRUE(resumeFromTheList());
     reading = bar<screens::ReadingTopBar>();
     ASSERT_NE(reading, nullptr);
     EXPECT_EQ(reading->countdownSeconds(), 3589);
@@ -258,12 +266,7 @@ TEST_F(ExamSitting, ReadingsDeadlineHoldsAcrossASuspendAndAResume)
     // Past the deadline while away: the next tick ends the exam with the answers given.
     restart();
     clock.jump(3600 * 1000);
-    list = new screens::ExamListScreen;
-    window->navigator->push(list);
-    resume = nullptr;
-    EXPECT_EVENTUALLY((resume = list->findChild<QPushButton *>(QStringLiteral("resumeExam"))) != nullptr);
-    ASSERT_NE(resume, nullptr);
-    QTest::mouseClick(resume, Qt::LeftButton);
+    ASSERT_TRUE(resumeFromTheList());
     ASSERT_NE(bar<screens::ReadingTopBar>(), nullptr);
     EXPECT_EQ(bar<screens::ReadingTopBar>()->countdownSeconds(), 0);
     clock.advance(1);
@@ -300,12 +303,7 @@ TEST_F(ExamSitting, AResumedRecordingKeepsItsPositionUntilThePlayerReachesIt)
     exam().keepProgress();
 
     restart();
-    auto *list = new screens::ExamListScreen;
-    window->navigator->push(list);
-    QPushButton *resume = nullptr;
-    EXPECT_EVENTUALLY((resume = list->findChild<QPushButton *>(QStringLiteral("resumeExam"))) != nullptr);
-    ASSERT_NE(resume, nullptr);
-    QTest::mouseClick(resume, Qt::LeftButton);
+    ASSERT_TRUE(resumeFromTheList());
     ASSERT_NE(bar<screens::ListeningTopBar>(), nullptr);
     player()->sendPosition(3000); // playing from the start, the seek not landed yet
     answer(9, 1, 2);
@@ -457,12 +455,7 @@ TEST_F(ExamSitting, EachSectionResumesAfterARestart)
         const core::Json answers = testState().userAnswers;
 
         restart();
-        auto *list = new screens::ExamListScreen;
-        window->navigator->push(list);
-        QPushButton *resume = nullptr;
-        EXPECT_EVENTUALLY((resume = list->findChild<QPushButton *>(QStringLiteral("resumeExam"))) != nullptr);
-        ASSERT_NE(resume, nullptr);
-        QTest::mouseClick(resume, Qt::LeftButton);
+        ASSERT_TRUE(resumeFromTheList());
         ASSERT_TRUE(top()->inherits("quintavel::screens::TestSectionPage"));
         EXPECT_EQ(testState().userAnswers, answers);
         EXPECT_EQ(testState().testPart, section);
