@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption media(QStringLiteral("media"), QStringLiteral("Generated media folder."), QStringLiteral("DIR"),
                                    sharedFolder(QStringLiteral("media")));
     const QCommandLineOption fault(QStringLiteral("fault"),
-                                   QStringLiteral("PATH=MODE (PATH may end in *; MODE status:CODE, html-200, hang, reset, "
+                                   QStringLiteral("PATH=MODE (PATH may end in *; MODE status:CODE, html-200, hang, reset, applied-reset, "
                                                   "slow[:MS]); may be repeated."),
                                    QStringLiteral("RULE"));
     const QCommandLineOption lifetime(QStringLiteral("session-lifetime"), QStringLiteral("Seconds a session stays valid."),

@@ -8,6 +8,7 @@
 #include "quintavel/api/WindowManager.h"
 #include "state/AnalyticProvider.h"
 #include "state/FavAnswerProvider.h"
+#include "state/Outbox.h"
 #include "state/Providers.h"
 #include "state/RecordAnswerProvider.h"
 #include "state/TestAndQuizProvider.h"
@@ -67,6 +68,8 @@ int startUp(const api::AppHost &host)
     registerProviders();
     auto *root = new MyApp(host.view);
     host.view->layout()->addWidget(root);
+    // Writes kept from an earlier run go now.
+    state::outbox().followLearner();
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #include "state/AnswerAttempt.h"
 
-#include "core/PreferencesStore.h"
+#include "state/Outbox.h"
 #include "state/Providers.h"
 #include "state/RecordAnswerProvider.h"
 #include "state/TestAndQuizProvider.h"
@@ -39,24 +39,42 @@ AnswerAttempt AnswerAttempt::fromTestState(const TestAndQuizProvider &state, cor
     return attempt;
 }
 
-QCoro::Task<QString> sendAttempt(AnswerAttempt attempt)
+namespace {
+
+// The section grid may have been read before the record arrived: it reads once more then.
+void refreshSectionsOnArrival(qint64 id)
+{
+    auto &records = Providers::get<RecordAnswerProvider>();
+    outbox().watch(id, &records, [&records](Outbox::Outcome outcome) {
+        if (outcome == Outbox::Outcome::delivered)
+            records.notifyListeners();
+    });
+}
+
+} // namespace
+
+QCoro::Task<qint64> keepAttempt(AnswerAttempt attempt, Outbox::Keeping keeping)
 {
     if (attempt.practiceOnly)
-        co_return QStringLiteral("success");
-    // The request reads the stored test id as it is formed: name the attempt's test first.
+        co_return 0;
+    core::Json arguments = core::Json::object();
+    // An exam files each section under its own test; the single tests under the stored test id.
     if (attempt.testId)
-        co_await core::PreferencesStore::setString(core::PrefKeys::testId, *attempt.testId);
-    // The submit saves through a fresh holder; the shared one belongs to the records screen.
-    RecordAnswerProvider saver;
+        arguments["testid"] = attempt.testId->toStdString();
+    arguments["answer"] = attempt.answers;
+    arguments["score"] = attempt.scores;
+    arguments["timeUse"] = attempt.timeUse;
     if (attempt.quizFromTest) {
-        const QString result =
-            co_await saver.saveQuizFromTestToCloud(attempt.answers, attempt.quizTitle, attempt.scores, attempt.timeUse);
-        // The section grid may have been read again before the record arrived: it reads once more.
-        if (result == QStringLiteral("success"))
-            Providers::get<RecordAnswerProvider>().notifyListeners();
-        co_return result;
+        arguments["quizTitle"] = attempt.quizTitle.toStdString();
+        const qint64 id = co_await outbox().enqueue(services::Endpoint::saveQuizFromTest, std::move(arguments),
+                                                    QStringLiteral("คำตอบ ") + attempt.quizTitle, keeping);
+        if (id != 0)
+            refreshSectionsOnArrival(id);
+        co_return id;
     }
-    co_return co_await saver.saveAnswerToCloud(attempt.answers, attempt.part, attempt.scores, attempt.timeUse);
+    arguments["part"] = attempt.part.toStdString();
+    co_return co_await outbox().enqueue(services::Endpoint::saveAnswer, std::move(arguments),
+                                        QStringLiteral("คำตอบ ") + attempt.part, keeping);
 }
 
 } // namespace quintavel::state

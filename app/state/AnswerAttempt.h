@@ -1,10 +1,11 @@
 #pragma once
 
-// One submitted attempt of a test or quiz, kept whole so that a failed save can be sent
-// again, and the one way such an attempt is sent.
+// One submitted attempt of a test or quiz, and the one way such an attempt is saved: as a
+// write of the outbox.
 
 #include "core/TestPart.h"
 #include "core/models/JsonFields.h"
+#include "state/Outbox.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -30,7 +31,10 @@ struct AnswerAttempt {
     static AnswerAttempt fromTestState(const TestAndQuizProvider &test, core::TestPart section);
 };
 
-// Sends `attempt` ("success" or "fail"). A practice-only attempt is not sent ("success").
-QCoro::Task<QString> sendAttempt(AnswerAttempt attempt);
+// Keeps `attempt` in the outbox, which sends it; the write's id, or 0 when it could not be
+// kept. A practice-only attempt is neither kept nor sent (0).
+// `keeping` as the outbox takes it: an attempt that may have been sent before is
+// checked against the server first.
+QCoro::Task<qint64> keepAttempt(AnswerAttempt attempt, Outbox::Keeping keeping = {});
 
 } // namespace quintavel::state

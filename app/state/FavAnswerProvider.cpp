@@ -1,6 +1,7 @@
 #include "state/FavAnswerProvider.h"
 
 #include "services/http/HttpJsonClient.h"
+#include "state/Outbox.h"
 
 #include <QPointer>
 
@@ -42,6 +43,41 @@ QCoro::Task<void> FavAnswerProvider::refreshData(QString part)
     co_await getAllFavAnswers(part);
     if (self)
         self->notifyListeners();
+}
+
+namespace {
+
+// The favourite's keys, formed outside the coroutines (GCC 12 mis-compiles a braced list
+// inside one).
+core::Json favouriteKeys(const QString &part, const QString &questionTitle, const QString &testid)
+{
+    core::Json arguments = core::Json::object();
+    arguments["testid"] = testid.toStdString();
+    arguments["part"] = part.toStdString();
+    arguments["questionTitle"] = questionTitle.toStdString();
+    return arguments;
+}
+
+bool kept(const Outbox::Sent &sent) { return sent.outcome && *sent.outcome != Outbox::Outcome::refused; }
+
+} // namespace
+
+QCoro::Task<bool> FavAnswerProvider::keepFavourite(QString part, QString questionTitle, QString displayTitle,
+                                                   QString testid)
+{
+    core::Json arguments = favouriteKeys(part, questionTitle, testid);
+    arguments["displayTitle"] = displayTitle.toStdString();
+    const Outbox::Sent sent = co_await outbox().keepAndSend(services::Endpoint::saveFavAnswer, std::move(arguments),
+                                                           QStringLiteral("รายการโปรด ") + questionTitle);
+    co_return kept(sent);
+}
+
+QCoro::Task<bool> FavAnswerProvider::keepFavouriteRemoval(QString part, QString questionTitle, QString testid)
+{
+    const Outbox::Sent sent = co_await outbox().keepAndSend(services::Endpoint::deleteFavAnswer,
+                                                           favouriteKeys(part, questionTitle, testid),
+                                                           QStringLiteral("ลบรายการโปรด ") + questionTitle);
+    co_return kept(sent);
 }
 
 } // namespace quintavel::state

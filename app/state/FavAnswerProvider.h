@@ -28,6 +28,12 @@ public:
     // Lists `part` again, then notifies.
     QCoro::Task<void> refreshData(QString part);
 
+    // A question made a favourite, or one taken off: writes of the outbox. True once the
+    // write is kept (it may still wait for the server); false when it was refused or
+    // could not be kept.
+    QCoro::Task<bool> keepFavourite(QString part, QString questionTitle, QString displayTitle, QString testid);
+    QCoro::Task<bool> keepFavouriteRemoval(QString part, QString questionTitle, QString testid);
+
     void notifyListeners() { emit changed(); }
 
 signals:

@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 #include "core/exam/ExamStore.h"
 #include "state/AnswerAttempt.h"
+#include "state/Outbox.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
 
@@ -69,6 +70,7 @@ QCoro::Task<core::ExamBook> FullExam::readBook()
     if (self) {
         self->m_userId = userId;
         self->m_book = book;
+        self->keepUnsaved();
     }
     co_return book;
 }
@@ -79,10 +81,12 @@ QCoro::Task<void> FullExam::start(core::ExamPair pair)
     co_await readBook();
     if (!self)
         co_return;
-    // A Listening record of an exam given up is still an ordinary record of its test.
+    // A Listening record of an exam given up is still an ordinary record of its test: the
+    // outbox keeps it (once, and checked, since it may be there or on its way already).
     if (m_book.inProgress && m_book.inProgress->listeningRecord && !m_book.inProgress->listeningRecord->saved()
         && m_book.inProgress->listeningRecord->attempt) {
-        sendAttempt(toAnswerAttempt(*m_book.inProgress->listeningRecord->attempt));
+        keepAttempt(toAnswerAttempt(*m_book.inProgress->listeningRecord->attempt),
+                    {m_book.inProgress->startedAt, true});
     }
     core::ExamProgress exam;
     exam.listening = pair.listening;
@@ -218,7 +222,7 @@ void FullExam::endListening()
     // The switch and the record to send are one write: a program killed now resumes in
     // Reading with the Listening record still kept.
     persist();
-    send(exam.startedAt, core::TestPart::listening, *exam.listeningRecord->attempt);
+    send(exam.startedAt, core::TestPart::listening, *exam.listeningRecord->attempt, false);
     emit changed();
 }
 
@@ -260,12 +264,16 @@ void FullExam::endReading()
     m_book.inProgress.reset();
     m_result = result;
     persist();
-    send(exam.startedAt, core::TestPart::reading, *finished.reading.attempt);
+    send(exam.startedAt, core::TestPart::reading, *finished.reading.attempt, false);
     emit changed();
 }
 
 void FullExam::retry(qint64 startedAt, core::TestPart section)
 {
+    if (queued(startedAt, section)) {
+        outbox().sendNow();
+        return;
+    }
     if (sending(startedAt, section))
         return;
     for (const auto &exam : m_book.finished) {
@@ -273,32 +281,75 @@ void FullExam::retry(qint64 startedAt, core::TestPart section)
             continue;
         const auto &record = section == core::TestPart::reading ? exam.reading : exam.listening;
         if (!record.saved() && record.attempt)
-            send(startedAt, section, *record.attempt);
+            send(startedAt, section, *record.attempt, true);
         return;
     }
 }
 
 bool FullExam::sending(qint64 startedAt, core::TestPart section) const
 {
-    return m_inFlight.contains(flightKey(startedAt, section));
+    const QString key = flightKey(startedAt, section);
+    return m_inFlight.contains(key) && !m_queued.contains(key);
 }
 
-QCoro::Task<void> FullExam::send(qint64 startedAt, core::TestPart section, core::ExamAttempt attempt)
+bool FullExam::queued(qint64 startedAt, core::TestPart section) const
+{
+    return m_queued.contains(flightKey(startedAt, section));
+}
+
+void FullExam::keepUnsaved()
+{
+    const auto keep = [this](qint64 startedAt, core::TestPart section, const core::ExamSectionRecord &record) {
+        if (!record.saved() && record.attempt && !m_inFlight.contains(flightKey(startedAt, section)))
+            send(startedAt, section, *record.attempt, true);
+    };
+    if (m_book.inProgress && m_book.inProgress->listeningRecord)
+        keep(m_book.inProgress->startedAt, core::TestPart::listening, *m_book.inProgress->listeningRecord);
+    for (const auto &exam : m_book.finished) {
+        keep(exam.startedAt, core::TestPart::listening, exam.listening);
+        keep(exam.startedAt, core::TestPart::reading, exam.reading);
+    }
+}
+
+QCoro::Task<void> FullExam::send(qint64 startedAt, core::TestPart section, core::ExamAttempt attempt, bool again)
 {
     QPointer<FullExam> self(this);
     const QString key = flightKey(startedAt, section);
     m_inFlight.insert(key);
+    m_queued.remove(key);
     emit changed();
-    const QString outcome = co_await sendAttempt(toAnswerAttempt(attempt));
+    // A record sent again may be on the server already: checked from the exam's start.
+    Outbox::Keeping keeping;
+    if (again)
+        keeping = {startedAt, true};
+    const qint64 id = co_await keepAttempt(toAnswerAttempt(attempt), keeping);
     if (!self)
         co_return;
-    m_inFlight.remove(key);
-    if (outcome == QStringLiteral("success"))
-        markSaved(startedAt, section);
-    else
-        core::debugLog(QStringLiteral("error the exam's %1 record was not saved; it is kept to send again")
-                           .arg(sectionLabel(section)));
-    emit changed();
+    if (id == 0) {
+        m_inFlight.remove(key);
+        core::debugLog(QStringLiteral("error the exam's %1 record could not be kept to send").arg(sectionLabel(section)));
+        emit changed();
+        co_return;
+    }
+    follow(startedAt, section, id);
+}
+
+void FullExam::follow(qint64 startedAt, core::TestPart section, qint64 writeId)
+{
+    const QString key = flightKey(startedAt, section);
+    outbox().watch(writeId, this, [this, startedAt, section, key](Outbox::Outcome outcome) {
+        if (outcome == Outbox::Outcome::queued) {
+            m_queued.insert(key);
+        } else {
+            m_inFlight.remove(key);
+            m_queued.remove(key);
+            if (outcome == Outbox::Outcome::delivered)
+                markSaved(startedAt, section);
+            else
+                core::debugLog(QStringLiteral("error the server refused the exam's %1 record").arg(sectionLabel(section)));
+        }
+        emit changed();
+    });
 }
 
 void FullExam::markSaved(qint64 startedAt, core::TestPart section)

@@ -77,9 +77,13 @@ public:
     void endReading();
     const std::optional<Result> &result() const { return m_result; }
 
-    // Sends again the unsaved record of `section` of the finished exam started at `startedAt`.
+    // The unsaved record of `section` of the exam started at `startedAt` goes now: one
+    // waiting in the outbox is sent at once, one that is not there is kept there again.
     void retry(qint64 startedAt, core::TestPart section);
+    // The record is on its way (its first send has not ended yet).
     bool sending(qint64 startedAt, core::TestPart section) const;
+    // The record waits in the outbox for the server.
+    bool queued(qint64 startedAt, core::TestPart section) const;
 
 signals:
     void changed();
@@ -87,7 +91,12 @@ signals:
 private:
     void prepareSection(core::TestPart section, bool resume);
     core::ExamSectionRecord endSection(core::TestPart section, const core::ActualTestTitleDataModel &entry) const;
-    QCoro::Task<void> send(qint64 startedAt, core::TestPart section, core::ExamAttempt attempt);
+    // Keeps the record in the outbox and follows it there. A record that may have been
+    // sent before (`again`) is checked against the server first and kept only once.
+    QCoro::Task<void> send(qint64 startedAt, core::TestPart section, core::ExamAttempt attempt, bool again);
+    void follow(qint64 startedAt, core::TestPart section, qint64 writeId);
+    // Every unsaved record of the book that is not on its way goes to the outbox again.
+    void keepUnsaved();
     void markSaved(qint64 startedAt, core::TestPart section);
     void persist();
     core::Duration keptListeningPosition(core::Duration playing) const;
@@ -98,6 +107,7 @@ private:
     QPointer<QObject> m_page;
     QTimer m_keeper;
     QSet<QString> m_inFlight;
+    QSet<QString> m_queued;
 };
 
 // The full exam the exam screens share.

@@ -4,6 +4,7 @@
 #include "services/http/HttpJsonClient.h"
 #include "services/test/GetListeningTest.h"
 #include "services/test/GetReadingTest.h"
+#include "state/Outbox.h"
 
 #include <QSet>
 #include <stdexcept>
@@ -14,15 +15,11 @@ using services::Endpoint;
 using services::HttpJsonClient;
 
 namespace {
-const QString kSuccess = QStringLiteral("success");
-const QString kFail = QStringLiteral("fail");
-
-// "success" once the server answered at all, "fail" on any failure (logged); the reply
-// body is not read.
-QCoro::Task<QString> postForOutcome(Endpoint endpoint, core::Json arguments)
+// A write goes through the outbox: "success" once the server has it, "fail" while it
+// waits there for the server (it goes by itself) or when the server refused it.
+QCoro::Task<QString> postForOutcome(Endpoint endpoint, core::Json arguments, QString label)
 {
-    auto response = co_await HttpJsonClient::post(endpoint, std::move(arguments));
-    co_return response.failed() ? kFail : kSuccess;
+    return outbox().sendThrough(endpoint, std::move(arguments), std::move(label));
 }
 
 // The records of a read reply; empty when the read failed (the failure is logged).
@@ -53,7 +50,7 @@ QCoro::Task<QString> RecordAnswerProvider::saveAnswerToCloud(core::Json answers,
     arguments["score"] = std::move(scores);
     arguments["part"] = part.toStdString();
     arguments["timeUse"] = std::move(timeUse);
-    co_return co_await postForOutcome(Endpoint::saveAnswer, std::move(arguments));
+    co_return co_await postForOutcome(Endpoint::saveAnswer, std::move(arguments), QStringLiteral("คำตอบ ") + part);
 }
 
 QCoro::Task<QList<core::AnswerRecordModel>> RecordAnswerProvider::getAnswerFromCloud(QString part)
@@ -79,7 +76,8 @@ QCoro::Task<QString> RecordAnswerProvider::deleteAnswerInCloud(QString part, QSt
     core::Json arguments = core::Json::object();
     arguments["part"] = part.toStdString();
     arguments["timestamp"] = timestamp.toStdString();
-    co_return co_await postForOutcome(Endpoint::deleteAnswer, std::move(arguments));
+    co_return co_await postForOutcome(Endpoint::deleteAnswer, std::move(arguments),
+                                      QStringLiteral("ลบบันทึกคำตอบ ") + part);
 }
 
 QCoro::Task<QList<core::FinishQuizModel>> RecordAnswerProvider::getQuizAnswerFromCloud(QString part)
@@ -145,14 +143,16 @@ QCoro::Task<QString> RecordAnswerProvider::saveQuizFromTestToCloud(core::Json an
     arguments["score"] = std::move(scores);
     arguments["quizTitle"] = quizTitle.toStdString();
     arguments["timeUse"] = std::move(timeUse);
-    co_return co_await postForOutcome(Endpoint::saveQuizFromTest, std::move(arguments));
+    co_return co_await postForOutcome(Endpoint::saveQuizFromTest, std::move(arguments),
+                                      QStringLiteral("คำตอบ ") + quizTitle);
 }
 
 QCoro::Task<QString> RecordAnswerProvider::deleteQuizFromTestCloud(QString quizTitle)
 {
     core::Json arguments = core::Json::object();
     arguments["quizTitle"] = quizTitle.toStdString();
-    co_return co_await postForOutcome(Endpoint::deleteQuizFromTest, std::move(arguments));
+    co_return co_await postForOutcome(Endpoint::deleteQuizFromTest, std::move(arguments),
+                                      QStringLiteral("ลบบันทึก ") + quizTitle);
 }
 
 QCoro::Task<std::vector<RecordAnswerProvider::Section>>
@@ -197,7 +197,7 @@ QCoro::Task<QString> RecordAnswerProvider::deleteQuizAnswerInCloud(QString part,
     core::Json arguments = core::Json::object();
     arguments["testid"] = quizId.toStdString();
     arguments["part"] = part.toStdString();
-    co_return co_await postForOutcome(Endpoint::deleteQuiz, std::move(arguments));
+    co_return co_await postForOutcome(Endpoint::deleteQuiz, std::move(arguments), QStringLiteral("ลบบันทึก Quiz ") + quizId);
 }
 
 } // namespace quintavel::state

@@ -15,7 +15,9 @@
 namespace quintavel::state {
 
 // Answer records of tests and quizzes on the content server: saved at submit, listed
-// on a test's records screen, deleted from it. Records are filed under the stored test
+// on a test's records screen, deleted from it. Saves and deletes are writes of the
+// outbox: they answer "success" once the server has them and "fail" while they wait
+// there (they go by themselves later) or when the server refused them. Records are filed under the stored test
 // id and user id and a part text; the records of a test taken section by section are
 // filed under the section's key instead.
 class RecordAnswerProvider : public QObject {
@@ -41,14 +43,12 @@ public:
 
     void notifyListeners() { emit changed(); }
 
-    // "success" once the server answered at all, "fail" on any failure (logged).
     QCoro::Task<QString> saveAnswerToCloud(core::Json answers, QString part, core::Json scores, core::Json timeUse);
     // The records in reply order (also kept in answerRecords, without notifying);
     // empty on any failure (logged).
     QCoro::Task<QList<core::AnswerRecordModel>> getAnswerFromCloud(QString part);
     // The same, telling a failed read from an empty one.
     QCoro::Task<core::Fetched<QList<core::AnswerRecordModel>>> fetchAnswerRecords(QString part);
-    // "success" or "fail" (logged).
     QCoro::Task<QString> deleteAnswerInCloud(QString part, QString timestamp);
     // The finished tests or quizzes of `part` with their attempts, in reply order; a record
     // that cannot be decrypted or read is left out; empty on any failure (logged).
@@ -56,17 +56,15 @@ public:
     // The same, telling a failed read from an empty one.
     QCoro::Task<core::Fetched<QList<core::FinishQuizModel>>> fetchQuizAnswers(QString part);
     // Deletes every attempt of quiz `quizId` in `part` (callers pass the label without
-    // blanks). "success" once the server answered, "fail" on any failure (logged).
+    // blanks).
     QCoro::Task<QString> deleteQuizAnswerInCloud(QString part, QString quizId);
 
     // The section records of the stored test id, in reply order; empty on any failure (logged).
     QCoro::Task<QList<core::FinishQuizModel>> getQuizFromTestCloud();
     // The same, telling a failed read from an empty one.
     QCoro::Task<core::Fetched<QList<core::FinishQuizModel>>> fetchQuizFromTestRecords();
-    // "success" once the server answered at all, "fail" on any failure (logged).
     QCoro::Task<QString> saveQuizFromTestToCloud(core::Json answers, QString quizTitle, core::Json scores,
                                                  core::Json timeUse);
-    // "success" or "fail" (logged).
     QCoro::Task<QString> deleteQuizFromTestCloud(QString quizTitle);
 
     // The sections of the test at `testLink` (Reading when `part` is reading, else

@@ -125,4 +125,11 @@ QCoro::Task<QList<core::VocabSaveWordStatus>> VocabMeaningProvider::deleteWordCa
     co_return statusesOf(response);
 }
 
+QCoro::Task<Outbox::Sent> VocabMeaningProvider::keepWordChange(bool deletes)
+{
+    const QString label = (deletes ? QStringLiteral("ลบคำศัพท์ ") : QStringLiteral("บันทึกคำศัพท์ ")) + word;
+    co_return co_await outbox().keepAndSend(deletes ? Endpoint::deleteWord : Endpoint::saveWord, wordArgument(word),
+                                            label);
+}
+
 } // namespace quintavel::state

@@ -5,6 +5,8 @@
 #include "core/models/VocabMeaningModel.h"
 #include "core/models/VocabSaveWordStatus.h"
 
+#include "state/Outbox.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
@@ -32,6 +34,9 @@ public:
     // Save or delete `word` for the stored user.
     QCoro::Task<QList<core::VocabSaveWordStatus>> saveWordCall();
     QCoro::Task<QList<core::VocabSaveWordStatus>> deleteWordCall();
+    // The same as a write of the outbox, which the screens use: how its first send ended
+    // (a refusal carries the server's status).
+    QCoro::Task<Outbox::Sent> keepWordChange(bool deletes);
 
     void notifyListeners() { emit changed(); }
 

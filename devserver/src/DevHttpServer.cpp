@@ -4,6 +4,7 @@
 #include <QHttpServerResponder>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace quintavel::devserver {
 
@@ -63,6 +65,11 @@ bool DevHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     // to its WebSocket side, which brings it to the rooms.
     if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
         return true;
+    if (m_down) {
+        logLine(request, 0, " (down)");
+        reset(socket);
+        return true;
+    }
     const QString path = request.url().path(QUrl::FullyDecoded);
     if (path.startsWith(controlPrefix)) {
         write(request, socket, control(request));
@@ -92,6 +99,13 @@ bool DevHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
         case Fault::Mode::Slow:
             writeSlowly(request, socket, normalReply(request), fault->pauseMs);
             return true;
+        case Fault::Mode::AppliedReset: {
+            // Handled in full (a write is stored), then the reply is lost with the connection.
+            const HttpReply lost = normalReply(request);
+            logLine(request, lost.status, " (applied-reset)");
+            reset(socket);
+            return true;
+        }
         }
     }
     write(request, socket, normalReply(request));
@@ -136,6 +150,17 @@ HttpReply DevHttpServer::control(const QHttpServerRequest &request)
         return HttpReply::json(m_faults.describe());
     if (!isMethod(request, QHttpServerRequest::Method::Post))
         return HttpReply::error(405, QStringLiteral("control changes take POST"));
+    if (action == QLatin1String("down")) {
+        const QByteArray body = request.body();
+        const json rule = json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+        if (rule.is_discarded() || !rule.is_object() || !rule.contains("ms") || !rule["ms"].is_number_integer()
+            || rule["ms"].get<int>() <= 0 || rule["ms"].get<int>() > 3600000)
+            return HttpReply::error(400, QStringLiteral("want {\"ms\": 1 to 3600000}"));
+        // After this reply has gone.
+        const int ms = rule["ms"].get<int>();
+        QTimer::singleShot(0, this, [this, ms] { goDown(ms); });
+        return HttpReply::json(json{{"status", "success"}});
+    }
     if (action == QLatin1String("faults/clear")) {
         m_faults.clear();
         return HttpReply::json(json{{"status", "success"}});
@@ -190,6 +215,30 @@ void DevHttpServer::writeSlowly(const QHttpServerRequest &request, QTcpSocket *s
             timer->deleteLater();
     });
     timer->start();
+}
+
+void DevHttpServer::goDown(int ms)
+{
+    std::fprintf(stderr, "devserver: down for %d ms\n", ms);
+    m_down = true;
+    struct Listener {
+        QPointer<QTcpServer> server;
+        QHostAddress address;
+        quint16 port;
+    };
+    auto listeners = std::make_shared<std::vector<Listener>>();
+    for (QTcpServer *server : servers()) {
+        listeners->push_back({server, server->serverAddress(), server->serverPort()});
+        server->close();
+    }
+    QTimer::singleShot(ms, this, [this, listeners] {
+        for (const Listener &listener : *listeners) {
+            if (listener.server && !listener.server->listen(listener.address, listener.port))
+                std::fprintf(stderr, "devserver: cannot listen again on port %u\n", unsigned(listener.port));
+        }
+        m_down = false;
+        std::fprintf(stderr, "devserver: up again\n");
+    });
 }
 
 void DevHttpServer::reset(QTcpSocket *socket)

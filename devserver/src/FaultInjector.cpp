@@ -18,6 +18,8 @@ std::optional<Fault> Fault::parse(const QString &mode, QString *error)
         fault.mode = Mode::Hang;
     } else if (name == QLatin1String("reset") && argument.isEmpty()) {
         fault.mode = Mode::Reset;
+    } else if (name == QLatin1String("applied-reset") && argument.isEmpty()) {
+        fault.mode = Mode::AppliedReset;
     } else if (name == QLatin1String("slow")) {
         fault.mode = Mode::Slow;
         if (!argument.isEmpty())
@@ -28,7 +30,7 @@ std::optional<Fault> Fault::parse(const QString &mode, QString *error)
     }
     if (!numeric) {
         if (error)
-            *error = QStringLiteral("unknown fault mode \"%1\" (status:CODE, html-200, hang, reset, slow[:MS], none)").arg(mode);
+            *error = QStringLiteral("unknown fault mode \"%1\" (status:CODE, html-200, hang, reset, applied-reset, slow[:MS], none)").arg(mode);
         return std::nullopt;
     }
     return fault;
@@ -47,6 +49,8 @@ QString Fault::name() const
         return QStringLiteral("reset");
     case Mode::Slow:
         return QStringLiteral("slow:%1").arg(pauseMs);
+    case Mode::AppliedReset:
+        return QStringLiteral("applied-reset");
     }
     return {};
 }

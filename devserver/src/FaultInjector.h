@@ -12,13 +12,15 @@ namespace quintavel::devserver {
 // A failure the server plays instead of (or on top of) a normal answer, so a client's
 // failure paths can be tried against a real socket.
 struct Fault {
-    enum class Mode { Status, Html200, Hang, Reset, Slow };
+    enum class Mode { Status, Html200, Hang, Reset, Slow, AppliedReset };
     Mode mode = Mode::Status;
     int status = 500;    // Status: the HTTP status sent
     int pauseMs = 300;   // Slow: the pause between the pieces of the body
     int remaining = -1;  // how many more requests it applies to; -1 for all
 
-    // "status:CODE", "html-200", "hang", "reset", "slow" or "slow:MS".
+    // "status:CODE", "html-200", "hang", "reset", "slow", "slow:MS" or "applied-reset" (the
+    // request is handled, so a write is stored, and the connection then dropped unanswered:
+    // the reply is lost).
     static std::optional<Fault> parse(const QString &mode, QString *error);
     QString name() const;
 };

@@ -236,6 +236,14 @@ bool DevServerProcess::clearFaults()
     return status == 200;
 }
 
+bool DevServerProcess::goDown(int ms)
+{
+    int status = 0;
+    request("POST", QStringLiteral("/__control/down"), QByteArray::fromStdString(nlohmann::ordered_json{{"ms", ms}}.dump()),
+            &status);
+    return status == 200;
+}
+
 QString DevServerProcess::newestRoom()
 {
     int status = 0;

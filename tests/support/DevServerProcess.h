@@ -60,10 +60,12 @@ public:
     QByteArray log();
 
     // Fault control through the server's loopback control endpoint. `mode` is
-    // "status:CODE", "html-200", "hang", "reset", "slow[:MS]" or "none"; a path ending in
+    // "status:CODE", "html-200", "hang", "reset", "applied-reset", "slow[:MS]" or "none"; a path ending in
     // "*" is a prefix. `times` limits the fault to that many requests (-1: until removed).
     bool setFault(const QString &path, const QString &mode, int times = -1);
     bool clearFaults();
+    // The whole server goes down for `ms`: connections are refused, open ones dropped.
+    bool goDown(int ms);
     // The room id of the newest open sign-in room, or an empty text.
     QString newestRoom();
     // Runs "quintavel-devserver phone" and returns its exit status (0: signed in).

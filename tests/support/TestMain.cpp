@@ -14,6 +14,25 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+
+// Each test starts with no learner data on this computer: a folder of learners' files of
+// its own, so that writes one test left waiting in a learner's outbox never go in the next.
+class FreshLearnerFolder : public ::testing::EmptyTestEventListener {
+public:
+    explicit FreshLearnerFolder(QString base) : m_base(std::move(base)) {}
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        quintavel::core::review::LearnerDatabase::setFolder(m_base + QStringLiteral("/learners-%1").arg(++m_count));
+    }
+
+private:
+    QString m_base;
+    int m_count = 0;
+};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -28,6 +47,7 @@ int main(int argc, char *argv[])
     QTemporaryDir storage;
     quintavel::core::PreferencesStore::setStorageFile(storage.filePath(QStringLiteral("preferences.ini")));
     quintavel::core::review::LearnerDatabase::setFolder(storage.filePath(QStringLiteral("learners")));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLearnerFolder(storage.path()));
     quintavel::ui::Theme::install(application);
     quintavel::ui::KeyboardPress::install(application);
     quintavel::ui::ShortcutsKey::install(application);

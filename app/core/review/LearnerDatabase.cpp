@@ -120,6 +120,8 @@ bool LearnerDatabase::commit(bool ok)
     return false;
 }
 
+QSqlDatabase LearnerDatabase::connection() const { return m_c->db; }
+
 LearnerDatabase::LearnerDatabase(QString path) : m_path(std::move(path)), m_c(std::make_unique<Connection>())
 {
     static std::atomic<int> connections{0};

@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 
+class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
 
@@ -58,6 +59,9 @@ public:
     bool isOpen() const { return m_status == Status::open; }
     bool setAside() const { return m_setAside; }
     const QString &path() const { return m_path; }
+    // The open connection, for a store that keeps its own tables in this file (the
+    // outbox, core/outbox/OutboxStore).
+    QSqlDatabase connection() const;
 
     // Where learners' files live (tests point it at a temporary folder), and the file of
     // one learner there.

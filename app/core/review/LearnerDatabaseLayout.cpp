@@ -39,6 +39,14 @@ const QStringList kLayoutSteps[] = {
         QStringLiteral("CREATE INDEX review_log_card ON review_log (card_id, reviewed_at)"),
         QStringLiteral("CREATE INDEX review_log_time ON review_log (reviewed_at)"),
     },
+    // 3: the writes waiting for the servers, in the order the learner made them
+    // (core/outbox/OutboxStore keeps its SQL).
+    {
+        QStringLiteral("CREATE TABLE outbox (id INTEGER PRIMARY KEY AUTOINCREMENT, endpoint INTEGER NOT NULL,"
+                       " body BLOB NOT NULL, label TEXT NOT NULL, created_at INTEGER NOT NULL,"
+                       " first_sent_at INTEGER NOT NULL DEFAULT 0, attempts INTEGER NOT NULL DEFAULT 0,"
+                       " refused INTEGER NOT NULL DEFAULT 0, problem TEXT NOT NULL DEFAULT '')"),
+    },
 };
 
 } // namespace

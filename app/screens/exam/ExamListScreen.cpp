@@ -153,12 +153,17 @@ QWidget *ExamListScreen::historyRow(const core::FinishedExam &finished)
         column->addWidget(mutedText(ExamFlow::leftText, QStringLiteral("examLeftDuring")));
     if (!finished.saved()) {
         auto *row = new QHBoxLayout;
-        auto *line = ui::wrappedLabel(QString::fromUtf8(TestSubmission::notSavedText), ui::TextRole::BodyMedium);
-        line->setStyleSheet(QStringLiteral("color: %1;").arg(ui::Colors::error.name()));
+        const bool queued = fullExam().queued(finished.startedAt, core::TestPart::listening)
+                            || fullExam().queued(finished.startedAt, core::TestPart::reading);
+        // Waiting in the outbox is no failure: said calmly, with a press to send it now.
+        auto *line = ui::wrappedLabel(QString::fromUtf8(queued ? TestSubmission::queuedText : TestSubmission::notSavedText),
+                                      ui::TextRole::BodyMedium);
+        line->setStyleSheet(QStringLiteral("color: %1;").arg((queued ? ui::Colors::mutedText : ui::Colors::error).name()));
         row->addWidget(line, 1);
         const bool sending = fullExam().sending(finished.startedAt, core::TestPart::listening)
                              || fullExam().sending(finished.startedAt, core::TestPart::reading);
-        auto *retry = new ui::PillButton(QString::fromUtf8(TestSubmission::retryText), ui::Colors::error);
+        auto *retry = new ui::PillButton(QString::fromUtf8(queued ? TestSubmission::sendNowText : TestSubmission::retryText),
+                                         queued ? ui::Colors::primary : ui::Colors::error);
         retry->setObjectName(QStringLiteral("examHistoryRetry"));
         retry->setFixedHeight(36);
         retry->setEnabled(!sending);

@@ -143,9 +143,17 @@ void ExamResultScreen::showSaves()
         const SaveRow &row = section == core::TestPart::reading ? m_readingSave : m_listeningSave;
         const auto &record = recordOf(*result, section);
         const bool sending = fullExam().sending(result->exam.startedAt, section);
+        const bool queued = fullExam().queued(result->exam.startedAt, section);
+        // Waiting in the outbox is no failure: said calmly, with a press to send it now.
+        const QString press = QString::fromUtf8(queued ? TestSubmission::sendNowText : TestSubmission::retryText);
+        row.retry->setText(press);
+        row.retry->setAccessibleName(press + QLatin1Char(' ') + sectionName(section));
         if (record.saved()) {
             row.line->setText(QString::fromUtf8(TestSubmission::savedText));
             row.line->setStyleSheet(QStringLiteral("color: %1;").arg(ui::Colors::success.name()));
+        } else if (queued) {
+            row.line->setText(QString::fromUtf8(TestSubmission::queuedText));
+            row.line->setStyleSheet(QStringLiteral("color: %1;").arg(ui::Colors::mutedText.name()));
         } else if (sending) {
             row.line->setText(QStringLiteral("กำลังบันทึกคำตอบ…"));
             row.line->setStyleSheet(QStringLiteral("color: %1;").arg(ui::Colors::mutedText.name()));

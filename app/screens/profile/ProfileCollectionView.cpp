@@ -1,5 +1,6 @@
 #include "screens/profile/ProfileCollectionView.h"
 
+#include "screens/profile/PendingWritesCard.h"
 #include "screens/profile/ProfileImage.h"
 #include "ui/ScrollColumn.h"
 
@@ -17,6 +18,7 @@ ProfileCollectionView::ProfileCollectionView(const core::UserModel &user, QWidge
     m_card = new ProfileImage(user.userImage.value_or(QString()), user.userName.value_or(QString()),
                               user.userId.value_or(QString()));
     column->addWidget(m_card);
+    column->addWidget(new PendingWritesCard);
     column->addStretch(1);
 }
 

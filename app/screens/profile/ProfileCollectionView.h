@@ -9,7 +9,8 @@ namespace quintavel::screens {
 class ProfileImage;
 
 // The profile content: one scrolling column holding the profile card of `user`, as wide
-// as the view, its content centred. The user has all three fields.
+// as the view, its content centred, and under it the writes waiting to be sent. The user
+// has all three fields.
 class ProfileCollectionView : public QScrollArea {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "core/Version.h"
 #include "screens/common/HomeNavigation.h"
 #include "services/browser/UrlLauncher.h"
+#include "state/Outbox.h"
 #include "ui/AlertDialog.h"
 #include "ui/CardButton.h"
 #include "ui/Icon.h"
@@ -69,7 +70,7 @@ void SettingCollectionView::run(int index)
     const core::Settings &settings = core::Settings::current();
     // Sign-out is whatever entry comes last.
     if (index == entries().size() - 1) {
-        logout(this);
+        confirmLogout(this);
         return;
     }
     switch (index) {
@@ -99,8 +100,34 @@ QCoro::Task<void> SettingCollectionView::logout(QWidget *context)
 {
     QPointer<QWidget> guard(context);
     co_await core::SignOut::removeUserKeys();
+    // The writes still waiting stay in the learner's own file, for their next sign-in.
+    co_await state::outbox().followLearner();
     if (guard)
         replaceStackWithHome(guard);
+}
+
+QCoro::Task<void> SettingCollectionView::confirmLogout(QWidget *context)
+{
+    QPointer<QWidget> guard(context);
+    co_await state::outbox().followLearner();
+    const int waiting = state::outbox().pendingCount();
+    if (!guard)
+        co_return;
+    if (waiting > 0) {
+        auto *dialog = new ui::AlertDialog(
+            context, QString::fromUtf8(pendingTitle),
+            ui::AlertDialog::contentText(QStringLiteral("มี %1 รายการที่ยังไม่ได้ส่ง จะเก็บไว้ในเครื่องนี้"
+                                                        " และส่งเมื่อคุณเข้าสู่ระบบอีกครั้ง")
+                                             .arg(waiting)),
+            false);
+        dialog->setObjectName(QStringLiteral("pendingSignOutDialog"));
+        const int signOut = dialog->addAction(QStringLiteral("ออกจากระบบ"), {}, ui::AlertDialog::ActionStyle::Bold);
+        dialog->addAction(QStringLiteral("ยกเลิก"));
+        const int pressed = co_await dialog->exec();
+        if (pressed != signOut || !guard)
+            co_return;
+    }
+    co_await logout(guard);
 }
 
 QCoro::Task<void> SettingCollectionView::_showAccountDeleteDialog(QWidget *context)

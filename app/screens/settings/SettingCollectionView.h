@@ -27,6 +27,10 @@ public:
     // Signs out: removes the four user keys in order, each removal finished before the
     // next, then replaces the whole navigation stack by a new tab bar page on Home.
     static QCoro::Task<void> logout(QWidget *context);
+    // "Logout": with writes still waiting to be sent, it first says so ("ยังมีรายการรอส่ง",
+    // "ออกจากระบบ" or "ยกเลิก"); the writes stay for the learner's next sign-in.
+    static QCoro::Task<void> confirmLogout(QWidget *context);
+    static constexpr const char *pendingTitle = "ยังมีรายการรอส่ง";
     // "ต้องการลบ Account": "ลบบัญชี" signs out, "ยกเลิก" closes. A tap outside does not
     // close it. Nothing is sent to a server: on the desktop it is a sign-out.
     static QCoro::Task<void> _showAccountDeleteDialog(QWidget *context);

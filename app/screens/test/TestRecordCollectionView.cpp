@@ -21,7 +21,7 @@ namespace quintavel::screens {
 
 namespace {
 
-QLabel *line(const QString &text, ui::TextRole role, const QColor &color = QColor())
+QLabel *recordLine(const QString &text, ui::TextRole role, const QColor &color = QColor())
 {
     auto *label = ui::Theme::apply(new QLabel(text), role);
     label->setWordWrap(true);
@@ -41,7 +41,7 @@ TestRecordCollectionView::TestRecordCollectionView(const core::ActualTestTitleDa
 
     if (m_records.isEmpty()) {
         // An empty list, said plainly, so the learner does not wait for cards.
-        auto *empty = line(QStringLiteral("ยังไม่มีบันทึกคำตอบ"), ui::TextRole::BodyLarge, ui::Colors::mutedText);
+        auto *empty = recordLine(QStringLiteral("ยังไม่มีบันทึกคำตอบ"), ui::TextRole::BodyLarge, ui::Colors::mutedText);
         empty->setObjectName("noRecords");
         empty->setAlignment(Qt::AlignCenter);
         layout->addWidget(empty);
@@ -54,12 +54,12 @@ TestRecordCollectionView::TestRecordCollectionView(const core::ActualTestTitleDa
         const QString moment = savingMoment(record.timestamp);
         auto *card = new ui::CardButton(scoreText + QLatin1Char(' ') + moment);
         card->setObjectName("recordCard");
-        card->contentLayout()->addWidget(line(scoreText, ui::TextRole::TitleMedium));
+        card->contentLayout()->addWidget(recordLine(scoreText, ui::TextRole::TitleMedium));
         card->contentLayout()->addWidget(
-            line(QStringLiteral("จำนวนข้อถูก ") + QString::number(correct), ui::TextRole::BodyMedium));
+            recordLine(QStringLiteral("จำนวนข้อถูก ") + QString::number(correct), ui::TextRole::BodyMedium));
         if (auto time = timeLine(record))
-            card->contentLayout()->addWidget(line(time->text, ui::TextRole::BodyMedium, time->color));
-        card->contentLayout()->addWidget(line(moment, ui::TextRole::BodyMedium, ui::Colors::mutedText));
+            card->contentLayout()->addWidget(recordLine(time->text, ui::TextRole::BodyMedium, time->color));
+        card->contentLayout()->addWidget(recordLine(moment, ui::TextRole::BodyMedium, ui::Colors::mutedText));
         connect(card, &QAbstractButton::clicked, this, [this, record] { openRecordDialog(record); });
         layout->addWidget(card);
     }

@@ -1,6 +1,8 @@
 #include "screens/test_section/TestSubmission.h"
 
+#include "screens/common/QueuedWriteNotice.h"
 #include "screens/test_section/results/ScoreAfterTest.h"
+#include "state/Outbox.h"
 #include "state/Providers.h"
 #include "state/RecordAnswerProvider.h"
 #include "state/TestAndQuizProvider.h"
@@ -16,19 +18,37 @@ namespace {
 
 using state::testState;
 
+// The messages of one save: kept and waiting after each failed send (the bar stays until
+// it is replaced), then saved or refused.
+void reportSettling(QPointer<QWidget> window, qint64 id)
+{
+    state::outbox().watch(id, window, [window](state::Outbox::Outcome outcome) {
+        if (!window)
+            return;
+        switch (outcome) {
+        case state::Outbox::Outcome::delivered:
+            ui::MessageBar::show(window, QString::fromUtf8(TestSubmission::savedText));
+            break;
+        case state::Outbox::Outcome::refused:
+            ui::MessageBar::show(window, QString::fromUtf8(TestSubmission::notSavedText));
+            break;
+        case state::Outbox::Outcome::queued:
+            QueuedWriteNotice::show(window);
+            break;
+        }
+    });
+}
+
 QCoro::Task<void> saveAndReport(QPointer<QWidget> window, TestSubmission::Attempt attempt)
 {
-    const QString result = co_await state::sendAttempt(attempt);
+    const qint64 id = co_await state::keepAttempt(std::move(attempt));
     if (!window)
         co_return;
-    if (result == QStringLiteral("success")) {
-        ui::MessageBar::show(window, QString::fromUtf8(TestSubmission::savedText));
+    if (id == 0) {
+        ui::MessageBar::show(window, QString::fromUtf8(TestSubmission::notSavedText));
         co_return;
     }
-    // A lost attempt cannot be taken again: the learner may send the same one again.
-    ui::MessageBar::show(window, QString::fromUtf8(TestSubmission::notSavedText),
-                         QString::fromUtf8(TestSubmission::retryText),
-                         [window, attempt] { TestSubmission::save(window, attempt); });
+    reportSettling(window, id);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "VocabWordDialogs.h"
 #include "core/DebugLog.h"
 #include "core/PreferencesStore.h"
+#include "screens/common/QueuedWriteNotice.h"
 #include "state/Providers.h"
 #include "state/ReviewDeck.h"
 #include "state/VocabMeaningProvider.h"
@@ -16,12 +17,6 @@ namespace quintavel::screens {
 namespace {
 
 state::VocabMeaningProvider &vocab() { return state::Providers::get<state::VocabMeaningProvider>(); }
-
-// The first status of a reply; a reply without any (a failed request) has none.
-QString firstStatus(const QList<core::VocabSaveWordStatus> &statuses)
-{
-    return statuses.isEmpty() ? QString() : statuses.first().status;
-}
 
 } // namespace
 
@@ -48,26 +43,26 @@ QCoro::Task<void> SaveOrDeleteButton::saveOrDelete()
     }
     QPointer<ui::AlertDialog> progress = VocabWordDialogs::showSaveDialog(
         context, deletes ? QStringLiteral("ลบคำศัพท์") : QStringLiteral("บันทึกคำศัพท์"));
-    QList<core::VocabSaveWordStatus> reply;
-    if (deletes)
-        reply = co_await vocab().deleteWordCall();
-    else
-        reply = co_await vocab().saveWordCall();
-    const QString status = firstStatus(reply);
+    const state::Outbox::Sent sent = co_await vocab().keepWordChange(deletes);
     if (!deletes)
-        core::debugLog(status);
+        core::debugLog(sent.outcome == state::Outbox::Outcome::delivered ? QStringLiteral("success") : sent.problem);
     if (progress)
         progress->done(0);
     if (!context)
         co_return;
-    if (status != QStringLiteral("success")) {
-        VocabWordDialogs::showFailDialog(context, status);
+    if (!sent.outcome || *sent.outcome == state::Outbox::Outcome::refused) {
+        VocabWordDialogs::showFailDialog(context, sent.problem);
         co_return;
     }
-    VocabWordDialogs::showSuccessDialog(context);
+    // Kept and waiting: it goes by itself, and says so calmly.
+    const bool arrived = *sent.outcome == state::Outbox::Outcome::delivered;
+    if (arrived)
+        VocabWordDialogs::showSuccessDialog(context);
+    else
+        QueuedWriteNotice::show(context);
     if (!deletes) // a saved word is a review card from now on
         state::Providers::get<state::ReviewDeck>().addWords({vocab().word}, core::review::CardSource::savedWord);
-    if (deletes) {
+    if (deletes && arrived) {
         // Not awaited: the saved-word list follows the holder and fetches again anyway.
         vocab().getSaveWord();
         vocab().notifyListeners();

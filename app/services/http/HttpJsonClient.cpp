@@ -11,6 +11,7 @@
 #include <QScopedPointer>
 #include <QSslConfiguration>
 #include <QTimer>
+#include <cstring>
 
 namespace quintavel::services {
 
@@ -40,7 +41,48 @@ QString describeStatus(int status, const QString &reason, const QUrl &url)
     return text + QStringLiteral(" from ") + url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
 }
 
+// A request body that can be read once only. Qt's HTTP layer sends a request again by
+// itself when the connection closes before any reply; for that it rewinds the body, which
+// this one refuses, so the request fails (ContentReSendError) instead of arriving twice.
+class OneShotBody : public QIODevice {
+public:
+    OneShotBody(QByteArray data, QObject *parent) : QIODevice(parent), m_data(std::move(data))
+    {
+        QIODevice::open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_read + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return m_read >= m_data.size() && QIODevice::bytesAvailable() == 0; }
+
+protected:
+    qint64 readData(char *out, qint64 max) override
+    {
+        const qint64 count = qMin(max, qint64(m_data.size()) - m_read);
+        if (count <= 0)
+            return m_read >= m_data.size() ? -1 : 0;
+        std::memcpy(out, m_data.constData() + m_read, size_t(count));
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_read = 0;
+};
+
+QCoro::Task<HttpResponse> sendJsonPost(Endpoint endpoint, QUrl url, QByteArray body, bool once);
+
 } // namespace
+
+ServerContact &ServerContact::instance()
+{
+    static QPointer<ServerContact> contact;
+    if (!contact)
+        contact = new ServerContact(QCoreApplication::instance());
+    return *contact;
+}
 
 std::chrono::milliseconds HttpJsonClient::silenceLimit() { return g_silenceLimit; }
 
@@ -60,12 +102,28 @@ QCoro::Task<HttpResponse> HttpJsonClient::post(Endpoint endpoint, core::Json arg
         response.fail(QStringLiteral("request not formed: ") + problem);
         co_return response;
     }
-    const std::string text = body->dump(-1, ' ', false, core::Json::error_handler_t::replace);
-    co_return co_await postBody(endpoint, Endpoints::url(endpoint, pathSuffix),
-                                QByteArray(text.data(), qsizetype(text.size())));
+    co_return co_await postBody(endpoint, Endpoints::url(endpoint, pathSuffix), wireText(*body));
+}
+
+QByteArray HttpJsonClient::wireText(const core::Json &body)
+{
+    const std::string text = body.dump(-1, ' ', false, core::Json::error_handler_t::replace);
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 QCoro::Task<HttpResponse> HttpJsonClient::postBody(Endpoint endpoint, QUrl url, QByteArray body)
+{
+    return sendJsonPost(endpoint, std::move(url), std::move(body), false);
+}
+
+QCoro::Task<HttpResponse> HttpJsonClient::postOnce(Endpoint endpoint, QUrl url, QByteArray body)
+{
+    return sendJsonPost(endpoint, std::move(url), std::move(body), true);
+}
+
+namespace {
+
+QCoro::Task<HttpResponse> sendJsonPost(Endpoint endpoint, QUrl url, QByteArray body, bool once)
 {
     HttpResponse response(endpoint);
     if (!url.isValid() || url.host().isEmpty()) {
@@ -81,7 +139,18 @@ QCoro::Task<HttpResponse> HttpJsonClient::postBody(Endpoint endpoint, QUrl url, 
         request.setSslConfiguration(tls);
     }
 
-    const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(manager()->post(request, body));
+    QNetworkReply *posted = nullptr;
+    if (once) {
+        // Read straight from the device, unbuffered, so the body cannot be sent twice.
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto *device = new OneShotBody(body, nullptr);
+        posted = manager()->post(request, device);
+        device->setParent(posted);
+    } else {
+        posted = manager()->post(request, body);
+    }
+    const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(posted);
     QNetworkReply *raw = reply.get();
 
     // The silence rule: every sign of life from the peer restarts the limit.
@@ -122,7 +191,10 @@ QCoro::Task<HttpResponse> HttpJsonClient::postBody(Endpoint endpoint, QUrl url, 
     }
     response.body = raw->readAll();
     response.jsonLabelled = isJsonContentType(raw->header(QNetworkRequest::ContentTypeHeader).toString());
+    emit ServerContact::instance().reached();
     co_return response;
 }
+
+} // namespace
 
 } // namespace quintavel::services

@@ -1,6 +1,6 @@
 """Faults on the wire: the catalogue under a server error, the test content under a
 hang, the submit under a reset. The app shows its neutral states, keeps running, and the
-attempt is saved by the retry once the server answers."""
+attempt, kept on this computer, is saved once the server answers."""
 import json
 import urllib.request
 
@@ -43,21 +43,21 @@ def body(server, app):
     app.press("เริ่มทำข้อสอบ", role="push button", timeout=30)
     app.press("ทำทีเดียว 100 ข้อ")
     app.press("by", timeout=60)
-    # Twice: the network layer sends a request again once on its own when a kept-alive
-    # connection is reset.
+    # Twice: the first send and the outbox's next one are both cut off unanswered.
     fault(server, SAVE, "reset", times=2)
     app.press("submit")
     app.find("คะแนนที่ได้", timeout=30)
-    app.find("บันทึกคำตอบไม่สำเร็จ", timeout=60)
-    app.shot("save-failed")
-    app.press("ลองอีกครั้ง")
-    app.gone("บันทึกคำตอบไม่สำเร็จ")
+    app.find("บันทึกไว้ในเครื่องแล้ว จะส่งเมื่อเชื่อมต่อได้", timeout=60)
+    app.shot("save-queued")
+    app.press("ส่งตอนนี้")
+    app.find("บันทึกคำตอบสำเร็จ", timeout=90)
     app.press("ดูเฉลยคำตอบ")
     app.press("close", timeout=30)
     if app.find_all("เลือกวิธีทำข้อสอบ"):
         app.press("ยกเลิก")
     app.press("ดูบันทึกคำตอบ", role="push button", timeout=30)
-    app.find(contains=" คะแนน ", timeout=30)  # saved by the retry
+    app.find(contains=" คะแนน ", timeout=30)  # saved once the server answered
+    assert len(app.find_all(contains=" คะแนน ", role="push button")) == 1, "the attempt is stored more than once"
     app.shot("saved-on-retry")
 
 

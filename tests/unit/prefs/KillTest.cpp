@@ -7,6 +7,7 @@
 // The same for a learner reviewing vocabulary: after every kill the review database
 // opens as it is, every card's grades and log rows agree, and the log holds every grade
 // said to be stored, plus at most the one being stored.
+#include "KillAtRandom.h"
 #include "KillLearnerKey.h"
 
 #include "core/PreferencesFile.h"
@@ -30,6 +31,7 @@
 
 using namespace quintavel::core;
 using kill_learner::Sitting;
+using quintavel::testing::killAtRandom;
 
 namespace {
 
@@ -37,40 +39,6 @@ struct Said {
     int answers = -1;
     QByteArray digest;
 };
-
-// Starts `program` and kills it with SIGKILL at a random moment: mostly once it has said
-// `ready` (while it works), now and then during its start. All it printed, or none (a
-// failure added) when it did not start or ended before the kill.
-std::optional<QByteArray> killAtRandom(const QString &program, const QStringList &arguments, const QByteArray &ready,
-                                       QRandomGenerator &random)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForStarted(60000)) {
-        ADD_FAILURE() << "did not start";
-        return std::nullopt;
-    }
-    QByteArray output;
-    if (random.bounded(10) != 0) {
-        while (!output.contains(ready) || !output.endsWith('\n')) {
-            if (!process.waitForReadyRead(60000)) {
-                ADD_FAILURE() << "never said " << ready.toStdString() << ": " << process.readAllStandardError().toStdString();
-                return std::nullopt;
-            }
-            output += process.readAllStandardOutput();
-        }
-    }
-    QThread::usleep(random.bounded(1000, 120000));
-    process.kill(); // SIGKILL
-    process.waitForFinished(60000);
-    output += process.readAllStandardOutput();
-    if (process.exitStatus() != QProcess::CrashExit) {
-        ADD_FAILURE() << "the kill came after it ended with " << process.exitCode() << ": "
-                      << process.readAllStandardError().toStdString();
-        return std::nullopt;
-    }
-    return output;
-}
 
 // The last complete line of a kind ("resumed" or "saved") in the learner's output.
 std::optional<Said> lastLine(const QByteArray &output, const QByteArray &kind)

@@ -1,9 +1,11 @@
 // Which sections of a test count as finished, from the test and the learner's section
 // records; the records' save, list and delete requests and their failures.
+#include "Eventually.h"
 #include "TestContentFixture.h"
 
 #include "core/PreferencesStore.h"
 #include "core/Settings.h"
+#include "state/Outbox.h"
 #include "state/RecordAnswerProvider.h"
 
 #include <QRegularExpression>
@@ -195,14 +197,17 @@ TEST_F(QuizFromTestData, SaveAndDeleteSendTheSectionKeyAndReportTheOutcome)
     EXPECT_EQ(content->received().last().body,
               R"({"request":{"testid":"RT7","id":"U1234567","quizTitle":"Question 4 - Question 6"}})");
 
-    for (const Reply &fault : {Reply::json("{}", 500), Reply::reset()}) {
-        log.clear();
-        content->setReply(kSavePath, fault);
-        content->setReply(kDeletePath, fault);
-        EXPECT_EQ(wait(records.saveQuizFromTestToCloud(answers, "Question 4 - Question 6", scores, timeUse)), "fail");
-        EXPECT_EQ(wait(records.deleteQuizFromTestCloud("Question 4 - Question 6")), "fail");
-        EXPECT_EQ(log.filter(QRegularExpression("^error ")).size(), 2) << log.join('|').toStdString();
-    }
+    // A save the server fails is kept in the outbox: "fail" now, and sent again, the same
+    // bytes, once the server takes it.
+    content->setReply(kSavePath, Reply::json("{}", 500));
+    EXPECT_EQ(wait(records.saveQuizFromTestToCloud(answers, "Question 4 - Question 6", scores, timeUse)), "fail");
+    const QByteArray failedBody = content->received().last().body;
+    EXPECT_EQ(log.filter(QRegularExpression("^error ")).size(), 1) << log.join('|').toStdString();
+    ASSERT_EQ(state::outbox().pendingCount(), 1);
+    content->setReply(kSavePath, Reply::json(R"({"status":"success"})"));
+    state::outbox().sendNow();
+    EXPECT_EVENTUALLY_EQ(state::outbox().pendingCount(), 0);
+    EXPECT_EQ(content->received().last().body, failedBody);
 }
 
 } // namespace

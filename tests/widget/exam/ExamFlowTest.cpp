@@ -399,7 +399,7 @@ TEST_F(ExamSitting, EachSectionSavesTheBodyItsSingleTestSaves)
     EXPECT_EQ(saveBodies()[1], examBodies[1]);
 }
 
-TEST_F(ExamSitting, AFailedSaveStaysOfferedOnTheResultAndIsSentAgain)
+TEST_F(ExamSitting, AFailedSaveIsKeptOnTheResultAndGoesOnSendNow)
 {
     server.setReply(kSavePath, ScriptedHttpServer::Reply::json("{\"error\":\"down\"}", 500));
     begin();
@@ -411,10 +411,12 @@ TEST_F(ExamSitting, AFailedSaveStaysOfferedOnTheResultAndIsSentAgain)
     submitExam();
     auto *result = qobject_cast<screens::ExamResultScreen *>(top());
     ASSERT_NE(result, nullptr);
-    const QString notSaved = QStringLiteral("บันทึกคำตอบไม่สำเร็จ");
-    EXPECT_EVENTUALLY_EQ_WITHIN(result->saveLine(core::TestPart::reading)->text(), notSaved, 10000);
-    EXPECT_EVENTUALLY_EQ_WITHIN(result->saveLine(core::TestPart::listening)->text(), notSaved, 10000);
+    // Kept on this computer to go when the server takes them, and said so calmly.
+    const QString queued = QStringLiteral("บันทึกไว้ในเครื่องแล้ว จะส่งเมื่อเชื่อมต่อได้");
+    EXPECT_EVENTUALLY_EQ_WITHIN(result->saveLine(core::TestPart::reading)->text(), queued, 10000);
+    EXPECT_EVENTUALLY_EQ_WITHIN(result->saveLine(core::TestPart::listening)->text(), queued, 10000);
     EXPECT_FALSE(result->retryButton(core::TestPart::reading)->isHidden());
+    EXPECT_EQ(result->retryButton(core::TestPart::reading)->text(), QStringLiteral("ส่งตอนนี้"));
     // Not lost: the finished exam keeps both records to send.
     auto stored = QCoro::waitFor(core::ExamStore::read(kUser));
     ASSERT_EQ(stored.finished.size(), 1u);
@@ -427,14 +429,15 @@ TEST_F(ExamSitting, AFailedSaveStaysOfferedOnTheResultAndIsSentAgain)
     EXPECT_EVENTUALLY_EQ_WITHIN(result->saveLine(core::TestPart::reading)->text(), QStringLiteral("บันทึกคำตอบสำเร็จ"),
                                 10000);
     EXPECT_TRUE(result->retryButton(core::TestPart::reading)->isHidden());
-    EXPECT_FALSE(result->retryButton(core::TestPart::listening)->isHidden()) << "each section is retried on its own";
-    ASSERT_EQ(saveBodies().size(), 1);
-    EXPECT_EQ(requestOf(saveBodies()[0])["answer"], readingAnswers);
-    EXPECT_EQ(requestOf(saveBodies()[0])["testid"], "RT7");
+    // The writes go in the order they were made: Listening's first, then Reading's.
+    EXPECT_EVENTUALLY(result->retryButton(core::TestPart::listening)->isHidden());
+    ASSERT_EQ(saveBodies().size(), 2);
+    EXPECT_EQ(requestOf(saveBodies()[1])["answer"], readingAnswers);
+    EXPECT_EQ(requestOf(saveBodies()[1])["testid"], "RT7");
     stored = QCoro::waitFor(core::ExamStore::read(kUser));
     EXPECT_TRUE(stored.finished[0].reading.saved());
     EXPECT_FALSE(stored.finished[0].reading.attempt) << "a saved record's answers are not kept twice";
-    EXPECT_FALSE(stored.finished[0].listening.saved());
+    EXPECT_TRUE(stored.finished[0].listening.saved());
 }
 
 TEST_F(ExamSitting, EachSectionResumesAfterARestart)

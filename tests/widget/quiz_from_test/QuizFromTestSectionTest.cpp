@@ -177,7 +177,7 @@ TEST_F(SectionSubmit, ListeningSendsTheSameTimeMap)
                   + R"("timeUse":{"userOnTime":"UserOnTimeReading.notTimer","timeUse":"","expectedTime":""}}})");
 }
 
-TEST_F(SectionSubmit, AFailedSaveCanBeSentAgain)
+TEST_F(SectionSubmit, AFailedSaveIsKeptAndGoesAtOnceOnSendNow)
 {
     server.setReply(kSavePath, Reply::json("{}", 500));
     auto *page = open(core::TestPart::listening, makeSections({2}));
@@ -186,14 +186,14 @@ TEST_F(SectionSubmit, AFailedSaveCanBeSentAgain)
         auto *bar = ui::MessageBar::current(window.window());
         return bar ? bar->text() : QString();
     };
-    EXPECT_EVENTUALLY_EQ_WITHIN(message(), QStringLiteral("บันทึกคำตอบไม่สำเร็จ"), 10000);
+    EXPECT_EVENTUALLY_EQ_WITHIN(message(), QStringLiteral("บันทึกไว้ในเครื่องแล้ว จะส่งเมื่อเชื่อมต่อได้"), 10000);
 
-    // The learner goes on reviewing; the attempt sent again is the one submitted.
+    // The learner goes on reviewing; the attempt that goes is the one submitted.
     testState().clearUserAnswer();
     server.setReply(kSavePath, Reply::json("{}"));
-    auto *retry = ui::MessageBar::current(window.window())->actionButton();
-    ASSERT_NE(retry, nullptr);
-    QTest::mouseClick(retry, Qt::LeftButton);
+    auto *sendNow = ui::MessageBar::current(window.window())->actionButton();
+    ASSERT_NE(sendNow, nullptr);
+    QTest::mouseClick(sendNow, Qt::LeftButton);
     EXPECT_EVENTUALLY_EQ_WITHIN(message(), QStringLiteral("บันทึกคำตอบสำเร็จ"), 10000);
     ASSERT_EQ(saves().size(), 2);
     EXPECT_EQ(saves().last(), sent);

@@ -10,6 +10,7 @@
 #include "screens/test_section/TestSubmission.h"
 #include "state/RecordAnswerProvider.h"
 #include "ui/FutureView.h"
+#include "state/Outbox.h"
 #include "ui/MessageBar.h"
 
 #include <QCoro/QCoroTask>
@@ -108,25 +109,36 @@ TEST_F(ReadingSubmit, SavesTheAttemptAndSaysSo)
     EXPECT_EQ(saved[0].timeUse.expectedTime, QStringLiteral("01:15:00"));
 }
 
-TEST_F(ReadingSubmit, AFailedSaveCanBeSentAgain)
+TEST_F(ReadingSubmit, AFailedSaveIsKeptAndGoesAtOnceOnSendNow)
 {
     ASSERT_TRUE(server.setFault(kSavePath, QStringLiteral("status:500"), 1));
     auto *page = openAndAnswer();
     const core::Json answers = testState().userAnswers;
     submit(page);
-    EXPECT_EVENTUALLY_EQ_WITHIN(message(), QStringLiteral("บันทึกคำตอบไม่สำเร็จ"), 10000);
+    // Not a failure to the learner: kept on this computer, to go when it can.
+    EXPECT_EVENTUALLY_EQ_WITHIN(message(), QStringLiteral("บันทึกไว้ในเครื่องแล้ว จะส่งเมื่อเชื่อมต่อได้"), 10000);
     EXPECT_TRUE(records().isEmpty());
 
-    // The learner goes on reviewing; the attempt sent again is the one submitted.
+    // The learner goes on reviewing; the attempt that goes is the one submitted.
     testState().clearUserAnswer();
-    auto *retry = ui::MessageBar::current(window.window())->actionButton();
-    ASSERT_NE(retry, nullptr);
-    EXPECT_EQ(retry->text(), QStringLiteral("ลองอีกครั้ง"));
-    QTest::mouseClick(retry, Qt::LeftButton);
+    auto *sendNow = ui::MessageBar::current(window.window())->actionButton();
+    ASSERT_NE(sendNow, nullptr);
+    EXPECT_EQ(sendNow->text(), QStringLiteral("ส่งตอนนี้"));
+    QTest::mouseClick(sendNow, Qt::LeftButton);
     EXPECT_EVENTUALLY_EQ_WITHIN(message(), QStringLiteral("บันทึกคำตอบสำเร็จ"), 10000);
     const auto saved = records();
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved[0].lisofanswer, answers);
+}
+
+TEST_F(ReadingSubmit, ASaveTheServerRefusesSaysSoAndStaysUntilDismissed)
+{
+    ASSERT_TRUE(server.setFault(kSavePath, QStringLiteral("status:400"), 1));
+    submit(openAndAnswer());
+    EXPECT_EVENTUALLY_EQ_WITHIN(message(), QStringLiteral("บันทึกคำตอบไม่สำเร็จ"), 10000);
+    ASSERT_EQ(state::outbox().pendingCount(), 1);
+    EXPECT_TRUE(state::outbox().pending().front().refused);
+    EXPECT_TRUE(records().isEmpty());
 }
 
 TEST_F(ReadingSubmit, AFailedLoadShowsTheErrorViewOrNoPages)

@@ -2,7 +2,6 @@
 
 #include "AnswerText.h"
 #include "screens/answer_vocab/VocabAnswerScreen.h"
-#include "services/fav_answer/GetTestFavAnswer.h"
 #include "state/FavAnswerProvider.h"
 #include "state/Providers.h"
 #include "state/TestAndQuizProvider.h"
@@ -91,11 +90,12 @@ QCoro::Task<void> AnswerSheet::pressStar()
         const QString displayTitle =
             test.actionType == core::ActionType::normalQuiz ? headingText : testDisplayTitle();
         beforeSave();
-        const QString result = co_await services::GetTestFavAnswer::saveTestFavAnswer(
+        // Kept is enough for the star: the outbox takes it to the server.
+        const bool kept = co_await state::Providers::get<state::FavAnswerProvider>().keepFavourite(
             part, favouriteTitle(), displayTitle, AnswerText::textForm(m_question.quizContentID));
         if (!self)
             co_return;
-        if (result == QStringLiteral("success")) {
+        if (kept) {
             m_isFavourite = true;
             showStar();
         }
@@ -103,7 +103,7 @@ QCoro::Task<void> AnswerSheet::pressStar()
     if (m_fromFavourites) {
         auto &favourites = state::Providers::get<state::FavAnswerProvider>();
         // Whatever the removal and the refresh answer, the sheet closes after them.
-        co_await services::GetTestFavAnswer::deleteFavAnswer(part, headingText, favourites.selectedDocId);
+        co_await favourites.keepFavouriteRemoval(part, headingText, favourites.selectedDocId);
         co_await favourites.refreshData(part);
         if (self)
             self->close();
