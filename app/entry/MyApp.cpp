@@ -7,10 +7,9 @@
 #include "quintavel/api/WindowManager.h"
 #include "screens/tab_bar/TabBarPage.h"
 #include "state/Providers.h"
+#include "ui/KeyRouter.h"
 #include "ui/Navigator.h"
 #include "ui/Responsive.h"
-#include "ui/KeyboardPress.h"
-#include "ui/ShortcutsSheet.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -26,8 +25,7 @@ MyApp::MyApp(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
         ui::Theme::install(*app);
-        ui::KeyboardPress::install(*app);
-        ui::ShortcutsKey::install(*app);
+        ui::KeyRouter::install(*app);
     }
     setUpTaskbarButton();
 

@@ -1,24 +1,42 @@
 #include "ui/KeyActions.h"
 
+#include "ui/ModalOverlay.h"
+
+#include <QAction>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace quintavel::ui {
 
 namespace {
 
-const char *const kOfferedProperty = "quintavelKeyActions";
+const char *const kActionIdProperty = "quintavelKeyAction";
 
 using Keys = QList<QKeySequence>;
-const Keys kEnter{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)};
+// The keypad's Enter and digits are the same keys: matching leaves the keypad out.
+const Keys kEnter{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
 
-Keys digit(int n, bool withKeypad)
+Keys digit(int n)
 {
-    const auto key = Qt::Key(Qt::Key_0 + n);
-    Keys keys{QKeySequence(key)};
-    if (withKeypad)
-        keys << QKeySequence(Qt::KeypadModifier | key);
+    return {QKeySequence(Qt::Key(Qt::Key_0 + n))};
+}
+
+// The platform's keys for a standard action first (F1 for help everywhere, Ctrl+Z for undo),
+// then the program's own.
+Keys standard(QKeySequence::StandardKey key, const Keys &own = {})
+{
+    // The platform's keys come from its theme, which a program without a GUI (the README's
+    // table) does not have: the table then has the program's own keys only.
+    Keys keys;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        keys = QKeySequence::keyBindings(key);
+    for (const QKeySequence &k : own) {
+        if (!keys.contains(k))
+            keys << k;
+    }
     return keys;
 }
 
@@ -42,7 +60,7 @@ QList<KeyAction> buildTable()
     // The vocabulary quiz.
     for (int i = 1; i <= 3; ++i)
         t << KeyAction{QStringLiteral("vocabQuiz.choice%1").arg(i), QStringLiteral("เลือกข้อ %1").arg(i),
-                       QStringLiteral("Pick choice %1").arg(i), digit(i, true), {K::vocabQuiz}, {}};
+                       QStringLiteral("Pick choice %1").arg(i), digit(i), {K::vocabQuiz}, {}};
     t << KeyAction{"vocabQuiz.submit", "ส่งคำตอบ", "Submit the answer", kEnter, {K::vocabQuiz}, {}};
     t << KeyAction{"vocabQuiz.next", "ข้อถัดไป (เมื่อส่งแล้ว)", "Next question (once submitted)", {QKeySequence(Qt::Key_Right)},
                    {K::vocabQuiz}, {}};
@@ -52,9 +70,10 @@ QList<KeyAction> buildTable()
     const char *grades[][2] = {{"ลืม", "Again"}, {"ยาก", "Hard"}, {"จำได้", "Good"}, {"ง่าย", "Easy"}};
     for (int i = 0; i < 4; ++i)
         t << KeyAction{QStringLiteral("review.grade%1").arg(i + 1), QStringLiteral("ให้ระดับ \"%1\"").arg(QString::fromUtf8(grades[i][0])),
-                       QStringLiteral("Grade \"%1\"").arg(QLatin1String(grades[i][1])), digit(i + 1, true),
+                       QStringLiteral("Grade \"%1\"").arg(QLatin1String(grades[i][1])), digit(i + 1),
                        {K::vocabReview}, {}};
-    t << KeyAction{"review.undo", "ย้อนกลับระดับล่าสุด", "Take the last grade back", {QKeySequence(Qt::ControlModifier | Qt::Key_Z)},
+    t << KeyAction{"review.undo", "ย้อนกลับระดับล่าสุด", "Take the last grade back",
+                   standard(QKeySequence::Undo, {QKeySequence(Qt::ControlModifier | Qt::Key_Z)}),
                    {K::vocabReview}, {}};
     // A vocabulary list.
     t << KeyAction{"wordList.open", "เปิดคำที่เลือกอยู่", "Open the selected word", kEnter + Keys{QKeySequence(Qt::Key_Space)},
@@ -63,7 +82,8 @@ QList<KeyAction> buildTable()
     t << KeyAction{"video.playPause", "เล่นหรือหยุดวิดีโอ", "Play or pause the video", {QKeySequence(Qt::Key_Space)}, {K::video}, {}};
     t << KeyAction{"video.back", "ถอยหลัง 5 วินาที", "Back 5 seconds", {QKeySequence(Qt::Key_Left)}, {K::video}, {}};
     t << KeyAction{"video.forward", "เดินหน้า 5 วินาที", "Forward 5 seconds", {QKeySequence(Qt::Key_Right)}, {K::video}, {}};
-    t << KeyAction{"video.fullScreen", "เต็มจอ หรือออกจากเต็มจอ", "Full screen on or off", {QKeySequence(Qt::Key_F)}, {K::video}, {}};
+    t << KeyAction{"video.fullScreen", "เต็มจอ หรือออกจากเต็มจอ", "Full screen on or off",
+                   Keys{QKeySequence(Qt::Key_F)} + standard(QKeySequence::FullScreen), {K::video}, {}};
     // The score trend chart.
     const QString chart = QStringLiteral("chart");
     t << KeyAction{"chart.previous", "ครั้งก่อนหน้า", "Earlier attempt", {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Up)},
@@ -73,10 +93,11 @@ QList<KeyAction> buildTable()
     t << KeyAction{"chart.first", "ครั้งแรก", "First attempt", {QKeySequence(Qt::Key_Home)}, {K::chart}, chart};
     t << KeyAction{"chart.last", "ครั้งล่าสุด", "Latest attempt", {QKeySequence(Qt::Key_End)}, {K::chart}, chart};
     // Sign-in.
-    t << KeyAction{"signIn.back", "กลับไปหน้าก่อน", "Go back", {QKeySequence(Qt::Key_Escape)}, {K::signIn}, {}};
+    t << KeyAction{"signIn.back", "กลับไปหน้าก่อน", "Go back", standard(QKeySequence::Cancel, {QKeySequence(Qt::Key_Escape)}),
+                   {K::signIn}, {}};
     // Dialogs and sheets.
     t << KeyAction{"dialog.close", "ปิดหน้าต่างหรือแผ่นที่เปิดอยู่", "Close the open dialog or sheet",
-                   {QKeySequence(Qt::Key_Escape)}, {K::dialog}, {}};
+                   standard(QKeySequence::Cancel, {QKeySequence(Qt::Key_Escape)}), {K::dialog}, {}};
     // The wheel picker.
     const QString wheel = QStringLiteral("wheel");
     t << KeyAction{"picker.previous", "ตัวเลือกก่อนหน้า", "Previous item", {QKeySequence(Qt::Key_Up)}, {K::picker}, wheel};
@@ -86,8 +107,15 @@ QList<KeyAction> buildTable()
     t << KeyAction{"picker.choose", "เลือกตัวเลือกนี้", "Choose this item", kEnter, {K::picker}, wheel};
     // Everywhere.
     t << KeyAction{"shortcuts.open", "เปิดรายการแป้นพิมพ์ลัด", "Show the keyboard shortcuts",
-                   {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)}, {K::anywhere}, {}};
-    t << KeyAction{"focus.press", "กดปุ่มที่เลือกอยู่", "Press the focused button", kEnter, {K::anywhere}, QStringLiteral("button")};
+                   standard(QKeySequence::HelpContents, {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)}),
+                   {K::anywhere}, {}};
+    // Qt's own controls, which keep these keys while they have the focus (KeyRouter).
+    t << KeyAction{"focus.press", "กดปุ่มที่เลือกอยู่", "Press the focused button", kEnter + Keys{QKeySequence(Qt::Key_Space)},
+                   {K::anywhere}, QStringLiteral("button")};
+    t << KeyAction{"focus.slider", "เลื่อนแถบที่เลือกอยู่ (เช่น ตำแหน่งเสียง)", "Move the focused slider (the audio position, say)",
+                   {QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Down),
+                    QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_End)},
+                   {K::anywhere}, QStringLiteral("slider")};
     return t;
 }
 
@@ -155,70 +183,82 @@ const KeyAction &KeyActions::get(const QString &id)
     return *action;
 }
 
-bool KeyActions::matches(const QString &id, const QKeyEvent *event)
+bool KeyActions::matches(const KeyAction &action, QKeyCombination key)
 {
-    const KeyAction *action = find(id);
-    if (!action || !event)
-        return false;
-    Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (shiftIsPartOfKey(event->key()))
+    Qt::KeyboardModifiers modifiers = key.keyboardModifiers() & ~Qt::KeypadModifier;
+    if (shiftIsPartOfKey(key.key()))
         modifiers &= ~Qt::ShiftModifier;
-    const QKeyCombination pressed(modifiers, Qt::Key(event->key()));
-    for (const QKeySequence &key : action->keys) {
-        if (key.count() == 1 && key[0] == pressed)
+    const QKeyCombination pressed(modifiers, key.key());
+    for (const QKeySequence &k : action.keys) {
+        if (k.count() == 1 && k[0] == pressed)
             return true;
     }
     return false;
 }
 
-QString KeyActions::matching(const QKeyEvent *event, const QStringList &ids)
+bool KeyActions::matches(const QString &id, const QKeyEvent *event)
 {
-    for (const QString &id : ids) {
-        if (matches(id, event))
-            return id;
-    }
-    return {};
+    const KeyAction *action = find(id);
+    return action && event && matches(*action, QKeyCombination(event->modifiers(), Qt::Key(event->key())));
 }
 
-QList<QShortcut *> KeyActions::bind(QWidget *owner, const QString &id, Qt::ShortcutContext context,
-                                    const std::function<void()> &handler)
+QAction *KeyActions::bind(QWidget *owner, const QString &id, const std::function<void()> &handler)
 {
-    QList<QShortcut *> shortcuts;
-    for (const QKeySequence &key : get(id).keys) {
-        auto *shortcut = new QShortcut(key, owner);
-        shortcut->setContext(context);
-        QObject::connect(shortcut, &QShortcut::activated, owner, handler);
-        shortcuts << shortcut;
-    }
-    declare(owner, {id});
-    return shortcuts;
+    const KeyAction &entry = get(id);
+    auto *action = new QAction(entry.english, owner);
+    action->setObjectName(id);
+    action->setProperty(kActionIdProperty, id);
+    action->setShortcuts(entry.keys);
+    action->setShortcutContext(entry.focusedControl.isEmpty() ? Qt::WindowShortcut : Qt::WidgetWithChildrenShortcut);
+    // Held arrows go on moving; a held letter answers once.
+    const bool moves = std::any_of(entry.keys.begin(), entry.keys.end(), [](const QKeySequence &k) {
+        const int key = k[0].key();
+        return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    });
+    action->setAutoRepeat(moves);
+    owner->addAction(action);
+    QObject::connect(action, &QAction::triggered, owner, [handler] { handler(); });
+    return action;
 }
 
-void KeyActions::declare(QWidget *owner, const QStringList &ids)
+QString KeyActions::idOf(const QAction *action)
 {
-    QStringList offered = owner->property(kOfferedProperty).toStringList();
-    for (const QString &id : ids) {
-        if (!offered.contains(get(id).id))
-            offered << id;
+    return action ? action->property(kActionIdProperty).toString() : QString();
+}
+
+QList<QAction *> KeyActions::boundIn(const QWidget *context, const QWidget *focus, bool withFocus)
+{
+    QList<QAction *> bound;
+    const QWidget *window = context ? context->window() : nullptr;
+    if (!window)
+        return bound;
+    // A dialog that stepped aside for a screen pushed over it (hidden, still open) holds nothing.
+    const QWidget *top = nullptr;
+    for (const ModalOverlay *overlay : ModalOverlay::openOverlays(window)) {
+        if (overlay->isVisible())
+            top = overlay;
     }
-    owner->setProperty(kOfferedProperty, offered);
+    const auto inside = [](const QWidget *outer, const QWidget *w) { return w && (w == outer || outer->isAncestorOf(w)); };
+    const auto actions = window->findChildren<QAction *>();
+    for (QAction *action : actions) {
+        const KeyAction *entry = find(idOf(action));
+        auto *owner = qobject_cast<QWidget *>(action->parent());
+        if (!entry || !owner || !action->isEnabled() || !owner->isVisible())
+            continue;
+        if (top && !entry->screens.contains(ScreenKind::anywhere) && !inside(top, owner))
+            continue;
+        if (withFocus && !entry->focusedControl.isEmpty() && !inside(owner, focus))
+            continue;
+        bound << action;
+    }
+    return bound;
 }
 
 QList<const KeyAction *> KeyActions::liveIn(const QWidget *context)
 {
     QStringList live;
-    if (const QWidget *window = context ? context->window() : nullptr) {
-        const auto widgets = window->findChildren<QWidget *>();
-        for (const QWidget *widget : widgets) {
-            if (!widget->isVisible())
-                continue;
-            const QStringList offered = widget->property(kOfferedProperty).toStringList();
-            for (const QString &id : offered) {
-                if (!live.contains(id))
-                    live << id;
-            }
-        }
-    }
+    for (const QAction *action : boundIn(context, nullptr, false))
+        live << idOf(action);
     return grouped([&live](const KeyAction &action) {
         return action.screens.contains(ScreenKind::anywhere) || live.contains(action.id);
     });

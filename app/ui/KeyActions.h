@@ -2,11 +2,11 @@
 
 // Every keyboard action of the program, in one table: a stable id, a Thai and an English
 // label, the default keys, the screens where it can be live, and whether the whole screen
-// answers it or only one focused control. Screens bind their handlers to ids (bind() for a
-// shortcut, matches() inside a key handler) and never name a key themselves, so the table
-// can be listed (the shortcuts sheet, the README), and a key given two meanings on one
-// screen is found by conflicts(). Qt's own focus keys (Tab, space on a button) and text
-// entry are not actions.
+// answers it or only one focused control. Screens bind their handlers to ids with bind(),
+// which makes a QAction of the table's keys, and never name a key themselves, so the table
+// can be listed (the shortcuts sheet, the README), and a key given two meanings where both
+// can be live is found by conflicts(). KeyRouter decides between live actions. Qt's own
+// focus keys (Tab) and text entry are not actions.
 
 #include <QKeySequence>
 #include <QList>
@@ -15,8 +15,8 @@
 
 #include <functional>
 
+class QAction;
 class QKeyEvent;
-class QShortcut;
 class QWidget;
 
 namespace quintavel::ui {
@@ -42,7 +42,9 @@ struct KeyAction {
     QList<QKeySequence> keys;
     QList<ScreenKind> screens; // the first one is the group it is listed under
     // Empty: the whole screen answers. Otherwise the kind of control that answers while it
-    // has the focus; a focused control takes its keys before the screen's.
+    // has the focus; a focused control takes its keys before the screen's. "button" and
+    // "slider" are Qt's own controls, which KeyRouter gives the keys to; the other kinds
+    // bind their actions themselves.
     QString focusedControl;
 };
 
@@ -59,27 +61,33 @@ public:
     static const KeyAction *find(const QString &id);
     static const KeyAction &get(const QString &id); // the id must be in the table
 
-    // Whether `event` is one of the action's keys. Shift is part of a symbol such as "?",
-    // so it is not required to match on those keys.
+    // Whether `key` (one combination, as an event or a fallback gives it) is one of the
+    // action's keys. Shift is part of a symbol such as "?", so it is not required on those;
+    // the keypad's digits and Enter are the main ones.
+    static bool matches(const KeyAction &action, QKeyCombination key);
     static bool matches(const QString &id, const QKeyEvent *event);
-    // The first of `ids` that `event` matches; empty when none does.
-    static QString matching(const QKeyEvent *event, const QStringList &ids);
 
-    // A shortcut per key of the action on `owner`, calling `handler`; the owner is marked
-    // as offering the action.
-    static QList<QShortcut *> bind(QWidget *owner, const QString &id, Qt::ShortcutContext context,
-                                   const std::function<void()> &handler);
-    // Marks `owner` as answering the actions in its own key handler.
-    static void declare(QWidget *owner, const QStringList &ids);
-    // The actions live in the window holding `context`: those offered by its visible widgets,
-    // then the ones live anywhere; in table order within each group, groups in kind order.
+    // The action as a QAction on `owner` with the table's keys, calling `handler` when
+    // triggered. The whole screen's actions are live while the owner shows in the active
+    // window; a focused control's while the owner or a child of it has the focus.
+    static QAction *bind(QWidget *owner, const QString &id, const std::function<void()> &handler);
+    // The table's id of an action made by bind(); empty for any other.
+    static QString idOf(const QAction *action);
+    // The actions bound in the window of `context`, shown and enabled, that are not held off
+    // by an open dialog: a dialog takes the keys of what lies under it, so with one open only
+    // its own actions and the ones live anywhere are left. With `focus`, a focused control's
+    // actions are left only while it has the focus.
+    static QList<QAction *> boundIn(const QWidget *context, const QWidget *focus, bool withFocus);
+    // The actions live in the window holding `context`, for the sheet: the focused controls'
+    // whatever has the focus; in table order within each group, groups in kind order.
     static QList<const KeyAction *> liveIn(const QWidget *context);
     // The actions `keep` accepts, grouped by their first screen kind (groups in kind order,
     // table order within each): the order the shortcuts sheet lists them in.
     static QList<const KeyAction *> grouped(const std::function<bool(const KeyAction &)> &keep);
 
-    // Pairs of actions that can be live on one screen and share a key, where neither is
-    // taken first by a different focused control.
+    // Pairs of actions that can be live at one time and share a key, where neither is
+    // taken first by a focused control: on one screen, a dialog with the sheet in it, or
+    // anywhere with any other.
     static QList<KeyConflict> conflicts(const QList<KeyAction> &actions);
 
     // The keys as printed for a person: keypad twins left out, Return shown as Enter;

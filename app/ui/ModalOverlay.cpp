@@ -7,7 +7,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoro/QCoroSignal>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -49,7 +48,8 @@ ModalOverlay::ModalOverlay(QWidget *context, bool barrierDismissible)
     Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::StrongFocus);
-    KeyActions::declare(this, {QStringLiteral("dialog.close")});
+    // Only the top overlay's is live (KeyRouter).
+    KeyActions::bind(this, QStringLiteral("dialog.close"), [this] { escapePressed(); });
     hide();
     if (m_host)
         m_host->installEventFilter(this);
@@ -170,17 +170,6 @@ void ModalOverlay::mousePressEvent(QMouseEvent *event)
     if (m_dismissible && (!p || !p->geometry().contains(event->position().toPoint())))
         dismiss();
     event->accept();
-}
-
-void ModalOverlay::keyPressEvent(QKeyEvent *event)
-{
-    if (KeyActions::matches(QStringLiteral("dialog.close"), event)) {
-        // Only the top overlay answers.
-        escapePressed();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void ModalOverlay::escapePressed()

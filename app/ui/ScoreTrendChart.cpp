@@ -4,7 +4,6 @@
 #include "ui/Theme.h"
 
 #include <QDateTime>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,8 +19,6 @@ constexpr int kRight = 24;
 constexpr int kBottom = 30; // date labels
 constexpr int kDot = 5;
 constexpr int kGridLines = 5;
-const QStringList kChartActions{QStringLiteral("chart.previous"), QStringLiteral("chart.next"),
-                                QStringLiteral("chart.first"), QStringLiteral("chart.last")};
 } // namespace
 
 ScoreTrendChart::ScoreTrendChart(QList<Series> series, int maximum, QWidget *parent)
@@ -35,7 +32,17 @@ ScoreTrendChart::ScoreTrendChart(Style style, QList<Series> series, int maximum,
     setObjectName(QStringLiteral("scoreTrendChart"));
     setAccessibleName(QStringLiteral("score trend"));
     setFocusPolicy(Qt::StrongFocus);
-    KeyActions::declare(this, kChartActions);
+    // Live while the chart has the focus; a chart without attempts has nothing to select.
+    const auto step = [this](int (*to)(int selected, int last)) {
+        return [this, to] {
+            if (!m_marks.isEmpty())
+                select(to(m_selected, int(m_marks.size()) - 1));
+        };
+    };
+    KeyActions::bind(this, QStringLiteral("chart.previous"), step([](int s, int) { return qMax(0, s - 1); }));
+    KeyActions::bind(this, QStringLiteral("chart.next"), step([](int s, int last) { return qMin(last, s + 1); }));
+    KeyActions::bind(this, QStringLiteral("chart.first"), step([](int, int) { return 0; }));
+    KeyActions::bind(this, QStringLiteral("chart.last"), step([](int, int last) { return last; }));
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(sizeHint().height());
@@ -281,29 +288,6 @@ void ScoreTrendChart::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
     if (!hasFocus())
         select(-1);
-}
-
-void ScoreTrendChart::keyPressEvent(QKeyEvent *event)
-{
-    if (m_marks.isEmpty()) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    const int last = int(m_marks.size()) - 1;
-    const QString action = KeyActions::matching(event, kChartActions);
-    if (action == kChartActions[0])
-        select(qMax(0, m_selected - 1));
-    else if (action == kChartActions[1])
-        select(qMin(last, m_selected + 1));
-    else if (action == kChartActions[2])
-        select(0);
-    else if (action == kChartActions[3])
-        select(last);
-    else {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
 }
 
 void ScoreTrendChart::focusInEvent(QFocusEvent *event)

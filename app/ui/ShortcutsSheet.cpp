@@ -4,16 +4,9 @@
 #include "ui/ScrollColumn.h"
 #include "ui/Theme.h"
 
-#include <QAbstractSpinBox>
-#include <QApplication>
-#include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScrollArea>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace quintavel::ui {
@@ -69,15 +62,6 @@ QWidget *actionList(const QList<const KeyAction *> &actions)
     return area;
 }
 
-bool isTextField(const QWidget *widget)
-{
-    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget) ||
-        qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget))
-        return true;
-    const auto *combo = qobject_cast<const QComboBox *>(widget);
-    return combo && combo->isEditable();
-}
-
 } // namespace
 
 ShortcutsSheet::ShortcutsSheet(QWidget *context, const QList<const KeyAction *> &actions)
@@ -109,29 +93,6 @@ ShortcutsSheet *ShortcutsSheet::openIn(const QWidget *context)
             return sheet;
     }
     return nullptr;
-}
-
-void ShortcutsKey::install(QApplication &app)
-{
-    if (app.findChild<ShortcutsKey *>(QString(), Qt::FindDirectChildrenOnly))
-        return;
-    app.installEventFilter(new ShortcutsKey(&app));
-}
-
-bool ShortcutsKey::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || key->isAutoRepeat() || !KeyActions::matches(QStringLiteral("shortcuts.open"), key))
-        return false;
-    // "?" is a character to type in a text field; F1 is never one.
-    if (key->key() != Qt::Key_F1 && isTextField(QApplication::focusWidget()))
-        return false;
-    if (!ShortcutsSheet::openIn(widget))
-        ShortcutsSheet::openLive(widget);
-    return true;
 }
 
 } // namespace quintavel::ui

@@ -1,12 +1,10 @@
 #pragma once
 
 // The keyboard shortcuts dialog: actions of the key table grouped under their screens,
-// each with its keys, in Thai. Opened with the live actions of the window (F1 or "?"),
-// or with the whole table (from the profile).
+// each with its keys, in Thai. Opened with the live actions of the window (F1 or "?",
+// bound on every window by KeyRouter), or with the whole table (from the profile).
 
 #include "ui/AlertDialog.h"
-
-class QApplication;
 
 namespace quintavel::ui {
 
@@ -24,20 +22,6 @@ public:
 
 private:
     ShortcutsSheet(QWidget *context, const QList<const KeyAction *> &actions);
-};
-
-// F1, or "?" outside a text field, opens the sheet on the window that has the key, once.
-class ShortcutsKey : public QObject {
-    Q_OBJECT
-public:
-    // Watches every key press of the application; once per application.
-    static void install(QApplication &app);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    using QObject::QObject;
 };
 
 } // namespace quintavel::ui

@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -18,9 +17,6 @@ namespace quintavel::ui {
 using State = api::VideoPlayer::State;
 
 namespace {
-
-const QStringList kVideoActions{QStringLiteral("video.playPause"), QStringLiteral("video.back"),
-                                QStringLiteral("video.forward"), QStringLiteral("video.fullScreen")};
 
 QSlider *slider(const QString &name, QWidget *parent)
 {
@@ -52,7 +48,6 @@ QString VideoPlayerView::timeText(qint64 ms)
 
 VideoPlayerView::VideoPlayerView(api::VideoPlayer *player, QWidget *parent) : QWidget(parent), m_player(player)
 {
-    KeyActions::declare(this, kVideoActions);
     setObjectName(QStringLiteral("videoPlayerView"));
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -132,9 +127,14 @@ VideoPlayerView::VideoPlayerView(api::VideoPlayer *player, QWidget *parent) : QW
     connect(player, &api::VideoPlayer::volumeChanged, this, &VideoPlayerView::showVolume);
     connect(player, &api::VideoPlayer::mutedChanged, this, &VideoPlayerView::showVolume);
 
-    watch(m_body);
-    for (auto *child : m_body->findChildren<QWidget *>())
-        watch(child);
+    // On the body, which goes full screen with the picture: a focused button keeps its
+    // space and the volume slider its arrows (KeyRouter); the seek slider seeks by its step.
+    KeyActions::bind(m_body, QStringLiteral("video.playPause"), [this] { togglePlay(); });
+    KeyActions::bind(m_body, QStringLiteral("video.back"), [this] { seekBy(-kSeekStepMs); });
+    KeyActions::bind(m_body, QStringLiteral("video.forward"), [this] { seekBy(kSeekStepMs); });
+    KeyActions::bind(m_body, QStringLiteral("video.fullScreen"), [this] { setFullScreen(!isFullScreen()); });
+    if (QWidget *view = player->view())
+        view->installEventFilter(this); // a double click goes full screen
     showState();
     showDuration(player->duration());
     showPosition(player->position());
@@ -150,11 +150,6 @@ VideoPlayerView::~VideoPlayerView()
         if (QWidget *w = window(); w && w->isFullScreen())
             w->setWindowState(m_windowStates);
     }
-}
-
-void VideoPlayerView::watch(QWidget *widget)
-{
-    widget->installEventFilter(this);
 }
 
 void VideoPlayerView::togglePlay()
@@ -211,26 +206,6 @@ void VideoPlayerView::restoreBody()
 bool VideoPlayerView::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonDblClick && m_player && watched == m_player->view()) {
-        setFullScreen(!isFullScreen());
-        return true;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const bool onButton = qobject_cast<QAbstractButton *>(watched) != nullptr;
-    const bool onSlider = qobject_cast<QSlider *>(watched) != nullptr;
-    const QString action = KeyActions::matching(key, kVideoActions);
-    // A focused button keeps its own space (it presses the button).
-    if (action == kVideoActions[0] && !onButton) {
-        togglePlay();
-        return true;
-    }
-    // The volume slider keeps its arrows; the seek slider seeks by its step itself.
-    if ((action == kVideoActions[1] || action == kVideoActions[2]) && !onSlider) {
-        seekBy(action == kVideoActions[1] ? -kSeekStepMs : kSeekStepMs);
-        return true;
-    }
-    if (action == kVideoActions[3]) {
         setFullScreen(!isFullScreen());
         return true;
     }

@@ -48,7 +48,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void watch(QWidget *widget);
     void showState();
     void showPosition(qint64 ms);
     void showDuration(qint64 ms);

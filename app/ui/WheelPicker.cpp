@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -17,19 +16,18 @@
 
 namespace quintavel::ui {
 
-namespace {
-const QStringList kPickerActions{QStringLiteral("picker.previous"), QStringLiteral("picker.next"),
-                                 QStringLiteral("picker.first"), QStringLiteral("picker.last"),
-                                 QStringLiteral("picker.choose")};
-} // namespace
-
 WheelPicker::WheelPicker(const QStringList &items, int selected, QWidget *parent)
     : QWidget(parent), m_items(items), m_settle(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("wheelPicker"));
     setAccessibleName(QStringLiteral("picker"));
     setFocusPolicy(Qt::StrongFocus);
-    KeyActions::declare(this, kPickerActions);
+    // Live while the wheel has the focus.
+    KeyActions::bind(this, QStringLiteral("picker.previous"), [this] { setCurrentIndex(m_current - 1, true); });
+    KeyActions::bind(this, QStringLiteral("picker.next"), [this] { setCurrentIndex(m_current + 1, true); });
+    KeyActions::bind(this, QStringLiteral("picker.first"), [this] { setCurrentIndex(0, true); });
+    KeyActions::bind(this, QStringLiteral("picker.last"), [this] { setCurrentIndex(int(m_items.size()) - 1, true); });
+    KeyActions::bind(this, QStringLiteral("picker.choose"), [this] { emit activated(m_current); });
     setMinimumHeight(itemHeight * visibleItems);
     m_settle->setDuration(180);
     m_settle->setEasingCurve(QEasingCurve::OutCubic);
@@ -150,23 +148,6 @@ void WheelPicker::mouseReleaseEvent(QMouseEvent *event)
     // A click picks the row under the pointer.
     const double rows = (event->position().y() - height() / 2.0) / itemHeight;
     setCurrentIndex(m_current + int(std::lround(rows)), true);
-}
-
-void WheelPicker::keyPressEvent(QKeyEvent *event)
-{
-    const QString action = KeyActions::matching(event, kPickerActions);
-    if (action == kPickerActions[0])
-        setCurrentIndex(m_current - 1, true);
-    else if (action == kPickerActions[1])
-        setCurrentIndex(m_current + 1, true);
-    else if (action == kPickerActions[2])
-        setCurrentIndex(0, true);
-    else if (action == kPickerActions[3])
-        setCurrentIndex(int(m_items.size()) - 1, true);
-    else if (action == kPickerActions[4])
-        emit activated(m_current);
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void WheelPicker::showSheet(QWidget *context, const QStringList &items, int selected,

@@ -6,6 +6,7 @@ names, and every screen a journey passes is saved as a screenshot.
 """
 import json
 import os
+import re
 import secrets
 import shutil
 import string
@@ -376,6 +377,26 @@ class App:
         display.type(self._app_window(), keys)
         if settle:
             display.still(2 * PATIENCE, before=before, change_within=0.5 * PATIENCE)
+
+    def press_keys(self, *keys, settle=True):
+        """As key(), with the physical keys named by their US caps ("a", "2", "shift+slash"):
+        what a learner's fingers press, whatever layout is on."""
+        display = self._screen()
+        before = display.pixels() if settle else None
+        display.type_physical(self._app_window(), keys)
+        if settle:
+            display.still(2 * PATIENCE, before=before, change_within=0.5 * PATIENCE)
+
+    def use_layout(self, layouts):
+        """Switches the X server's keyboard to `layouts` ("th,us": Thai first, then US) and
+        checks with the server's own keymap that the A key gives Thai's "ฟ" first."""
+        self._screen()  # a client of the server, so it does not reset when setxkbmap leaves
+        subprocess.run(["setxkbmap", "-layout", layouts], check=True)
+        keymap = subprocess.run(["xkbcomp", "-w0", os.environ["DISPLAY"], "-"], capture_output=True,
+                                text=True, check=True).stdout
+        a_key = re.search(r"key <AC01> \{[^}]*\}", keymap)
+        assert a_key and re.search(r"symbols\[Group1\]= \[\s*Thai_fofan", a_key.group(0)), \
+            "setxkbmap did not put the Thai layout first: %s" % (a_key.group(0) if a_key else keymap[:200])
 
     def click(self, node):
         """Clicks the middle of a showing control with the mouse, as a person would, and waits

@@ -23,6 +23,14 @@ _DESTROY_IMAGE = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.POINTER(_XImage))
 _MODIFIERS = {"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L", "super": "Super_L"}
 
 
+# Linux's key codes plus 8, as the X server numbers the keys, by their US caps.
+_US_KEY_CODES = dict({str(d % 10): 9 + d for d in range(1, 11)},
+                     **{c: 24 + i for i, c in enumerate("qwertyuiop")},
+                     **{c: 38 + i for i, c in enumerate("asdfghjkl")},
+                     **{c: 52 + i for i, c in enumerate("zxcvbnm")},
+                     slash=61, space=65, Return=36, Escape=9, Left=113, Right=114, F1=67, shift=50)
+
+
 def _library(name):
     return ctypes.CDLL(ctypes.util.find_library(name) or "lib%s.so" % name)
 
@@ -128,6 +136,20 @@ class Display:
             self._x.XSetInputFocus(self._display, int(window), self._REVERT_TO_PARENT, 0)
         for combination in keys:
             codes = self._keycodes(combination)
+            for code in codes:
+                self._xtst.XTestFakeKeyEvent(self._display, code, True, 0)
+            for code in reversed(codes):
+                self._xtst.XTestFakeKeyEvent(self._display, code, False, 0)
+        self._x.XSync(self._display, False)
+
+    def type_physical(self, window, keys):
+        """As type(), with keys named as they are printed on a US keyboard ("a", "2",
+        "shift+slash"): the same physical keys whatever layout the server has on, as a
+        learner's fingers press them."""
+        if window:
+            self._x.XSetInputFocus(self._display, int(window), self._REVERT_TO_PARENT, 0)
+        for combination in keys:
+            codes = [_US_KEY_CODES[part] for part in combination.split("+")]
             for code in codes:
                 self._xtst.XTestFakeKeyEvent(self._display, code, True, 0)
             for code in reversed(codes):

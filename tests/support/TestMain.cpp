@@ -5,8 +5,7 @@
 #include "core/PreferencesStore.h"
 #include "core/review/LearnerDatabase.h"
 #include "state/Providers.h"
-#include "ui/KeyboardPress.h"
-#include "ui/ShortcutsSheet.h"
+#include "ui/KeyRouter.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -49,8 +48,7 @@ int main(int argc, char *argv[])
     quintavel::core::review::LearnerDatabase::setFolder(storage.filePath(QStringLiteral("learners")));
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLearnerFolder(storage.path()));
     quintavel::ui::Theme::install(application);
-    quintavel::ui::KeyboardPress::install(application);
-    quintavel::ui::ShortcutsKey::install(application);
+    quintavel::ui::KeyRouter::install(application);
     const int result = RUN_ALL_TESTS();
     // The holders (and the learner's database they hold open) go while the application
     // and its SQL driver still live.

@@ -6,7 +6,6 @@
 #include "ui/Navigator.h"
 #include "ui/Theme.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -18,7 +17,11 @@ LoginRequest::LoginRequest(QWidget *parent) : QWidget(parent)
     setProperty("surface", "background");
     setAttribute(Qt::WA_StyledBackground);
     setFocusPolicy(Qt::StrongFocus);
-    ui::KeyActions::declare(this, {QStringLiteral("signIn.back")});
+    ui::KeyActions::bind(this, QStringLiteral("signIn.back"), [this] {
+        auto *navigator = ui::Navigator::of(this);
+        if (navigator && navigator->top() == this && navigator->canPop())
+            navigator->pop();
+    });
 
     auto *column = new QVBoxLayout(this);
     column->setSpacing(ui::Spacing::m);
@@ -34,16 +37,6 @@ LoginRequest::LoginRequest(QWidget *parent) : QWidget(parent)
     column->addSpacing(ui::Spacing::s);
     column->addWidget(new LoginRequestButton(this), 0, Qt::AlignHCenter);
     column->addStretch(1);
-}
-
-void LoginRequest::keyPressEvent(QKeyEvent *event)
-{
-    auto *navigator = ui::Navigator::of(this);
-    if (ui::KeyActions::matches(QStringLiteral("signIn.back"), event) && navigator && navigator->top() == this && navigator->canPop()) {
-        navigator->pop();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace quintavel::screens

@@ -12,8 +12,6 @@ class LoginRequest : public QWidget {
 public:
     explicit LoginRequest(QWidget *parent = nullptr);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace quintavel::screens

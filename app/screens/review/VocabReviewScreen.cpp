@@ -12,7 +12,6 @@
 #include "ui/Theme.h"
 #include "ui/TopBar.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QStackedWidget>
@@ -100,24 +99,14 @@ void VocabReviewScreen::showTab(int index)
         m_stats->refresh();
 }
 
-void VocabReviewScreen::pressSpaceOrEnter()
-{
-    // A focused button takes the key as it would anywhere; otherwise it turns the card.
-    auto *focused = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
-    if (focused && isAncestorOf(focused) && focused != m_pane->showAnswerButton()) {
-        focused->animateClick();
-        return;
-    }
-    if (m_panes->currentWidget() == m_pane)
-        m_pane->showAnswer();
-}
-
 void VocabReviewScreen::addKeys()
 {
-    auto bind = [this](const QString &id, const std::function<void()> &handler) {
-        ui::KeyActions::bind(this, id, Qt::WidgetWithChildrenShortcut, handler);
-    };
-    bind(QStringLiteral("review.showAnswer"), [this] { pressSpaceOrEnter(); });
+    auto bind = [this](const QString &id, const std::function<void()> &handler) { ui::KeyActions::bind(this, id, handler); };
+    // A focused button takes space and Enter first (KeyRouter); otherwise they turn the card.
+    bind(QStringLiteral("review.showAnswer"), [this] {
+        if (m_panes->currentWidget() == m_pane)
+            m_pane->showAnswer();
+    });
     for (int i = 0; i < 4; ++i) {
         bind(QStringLiteral("review.grade%1").arg(i + 1), [this, i] {
             if (m_panes->currentWidget() == m_pane)

@@ -39,7 +39,6 @@ protected:
 private:
     QCoro::Task<void> start();
     void addKeys();
-    void pressSpaceOrEnter();
     void showTab(int index);
     void tellSetAside();
 

@@ -7,11 +7,9 @@
 #include "state/FullExam.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/Icon.h"
-#include "ui/KeyActions.h"
 #include "ui/Theme.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -23,13 +21,6 @@ namespace {
 using state::testState;
 
 const QString kLetters = QStringLiteral("ABCD");
-
-const QStringList &choiceActions()
-{
-    static const QStringList ids{QStringLiteral("test.choiceA"), QStringLiteral("test.choiceB"),
-                                 QStringLiteral("test.choiceC"), QStringLiteral("test.choiceD")};
-    return ids;
-}
 
 // The snapshot's audio position: always the start of the recording.
 const QString kZeroAudioPosition = QStringLiteral("0:00:00.000000");
@@ -133,7 +124,6 @@ ChoiceListView::ChoiceListView(const QStringList &choices, int correctChoiceInde
         column->addWidget(box);
         m_boxes.append(box);
     }
-    ui::KeyActions::declare(this, choiceActions().mid(0, m_boxes.size()));
     showState();
     // Submit turns the page into the review: the marks follow the test state.
     connect(&provider, &state::TestAndQuizProvider::changed, this, [this] {
@@ -192,21 +182,12 @@ void ChoiceListView::saveInProgressTest()
     replaceSnapshot(std::move(cache)); // not awaited: the learner goes on answering
 }
 
-bool ChoiceListView::chooseByKey(const QKeyEvent *event)
+void ChoiceListView::chooseByKey(int index)
 {
-    const int index = int(choiceActions().indexOf(ui::KeyActions::matching(event, choiceActions())));
     if (index < 0 || index >= m_boxes.size())
-        return false;
+        return;
     m_boxes[index]->setFocus(Qt::ShortcutFocusReason);
     choose(index);
-    return true;
-}
-
-void ChoiceListView::keyPressEvent(QKeyEvent *event)
-{
-    if (chooseByKey(event))
-        return;
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace quintavel::screens

@@ -59,11 +59,8 @@ public:
 
     // A tap on choice `index` (0-based).
     void choose(int index);
-    // The choice keys choose; true when the key named a choice of this question.
-    bool chooseByKey(const QKeyEvent *event);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    // A choice key: choice `index` takes the focus and is chosen, if the question has it.
+    void chooseByKey(int index);
 
 private:
     void showState();

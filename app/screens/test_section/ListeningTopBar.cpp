@@ -10,13 +10,10 @@
 #include "ui/AlertDialog.h"
 #include "ui/IconButton.h"
 #include "ui/KeyActions.h"
-#include "ui/ModalOverlay.h"
 #include "ui/Theme.h"
 #include "ui/WheelPicker.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -121,9 +118,9 @@ ListeningTopBar::ListeningTopBar(const QStringList &audioLinks, QWidget *parent,
     // state here, so the play icon shows again when the recording ends.
     if (state.mainPlayer)
         connect(state.mainPlayer, &api::AudioPlayer::stateChanged, this, &ListeningTopBar::refresh);
-    qApp->installEventFilter(this);
+    // Space plays and pauses in practice; a focused button or the slider keeps its own keys.
     if (m_rules == TestRules::practice)
-        ui::KeyActions::declare(this, {QStringLiteral("test.playPause")});
+        ui::KeyActions::bind(this, QStringLiteral("test.playPause"), [this] { playOrPause(); });
     if (m_rules == TestRules::exam)
         applyExamRules();
     refresh();
@@ -327,23 +324,6 @@ void ListeningTopBar::closePage()
     TestSubmission::refreshQuizLists();
     testState().mainPlayerDispose();
     TestSubmission::closePage(this);
-}
-
-bool ListeningTopBar::eventFilter(QObject *watched, QEvent *event)
-{
-    // Space plays and pauses while the page is shown, unless a button or a dialog has it.
-    if (event->type() == QEvent::KeyPress && isVisible() && m_rules == TestRules::practice) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        auto *target = qobject_cast<QWidget *>(watched);
-        if (ui::KeyActions::matches(QStringLiteral("test.playPause"), key) && target
-            && (target == QApplication::focusWidget() || (!QApplication::focusWidget() && target == window()))
-            && target->window() == window()
-            && !qobject_cast<QAbstractButton *>(target) && ui::ModalOverlay::openOverlays(this).isEmpty()) {
-            playOrPause();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace quintavel::screens

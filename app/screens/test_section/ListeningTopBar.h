@@ -42,9 +42,6 @@ public:
     bool firstPlay() const { return m_firstPlay; }
     int speedIndex() const { return m_speedIndex; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void refresh();
     void playOrPause();

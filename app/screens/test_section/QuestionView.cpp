@@ -3,9 +3,9 @@
 #include "screens/test_section/ChoiceListView.h"
 #include "screens/test_section/QuestionPresentation.h"
 #include "state/TestAndQuizProvider.h"
+#include "ui/KeyActions.h"
 #include "ui/Theme.h"
 
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace quintavel::screens {
@@ -29,6 +29,10 @@ void QuestionView::addChoices(const QStringList &choices)
     const int correct = int(m_question.correctIndex().value_or(0));
     m_choices = new ChoiceListView(choices, correct, m_question.titleText(), this);
     m_column->addWidget(m_choices);
+    // The letters answer the question that has the focus, on the question or a choice.
+    const QString letters = QStringLiteral("ABCD");
+    for (int i = 0; i < m_choices->count() && i < letters.size(); ++i)
+        ui::KeyActions::bind(this, QStringLiteral("test.choice") + letters[i], [this, i] { m_choices->chooseByKey(i); });
 }
 
 void QuestionView::addReviewRows(AnswerSheetButton::SheetFactory factory)
@@ -55,13 +59,6 @@ void QuestionView::showReviewRows()
     connect(m_sheetButton, &AnswerSheetButton::sheetClosed, this, &QuestionView::sheetClosed);
     rows->addWidget(m_sheetButton);
     m_reviewRows->show();
-}
-
-void QuestionView::keyPressEvent(QKeyEvent *event)
-{
-    if (m_choices && m_choices->chooseByKey(event))
-        return;
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace quintavel::screens

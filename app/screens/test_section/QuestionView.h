@@ -41,8 +41,6 @@ protected:
     // Reserves the place of the review rows; they are built when the test is in review.
     void addReviewRows(AnswerSheetButton::SheetFactory factory);
 
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void showReviewRows();
 

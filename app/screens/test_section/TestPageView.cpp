@@ -5,7 +5,6 @@
 #include "screens/test_section/TestListView.h"
 #include "state/TestAndQuizProvider.h"
 #include "ui/KeyActions.h"
-#include "ui/ModalOverlay.h"
 #include "ui/PageArrows.h"
 #include "ui/PageView.h"
 
@@ -39,20 +38,8 @@ TestPageView::TestPageView(std::vector<Section> sections, QWidget *parent)
     connect(m_pager, &ui::PageView::currentChanged, this, [](int page) { testState().pageController.moveTo(page); });
 
     // The window's keys, so the arrows page whatever part of the page has the focus.
-    ui::KeyActions::bind(this, QStringLiteral("test.previousPage"), Qt::WindowShortcut, [this] {
-        if (keyboardMayPage())
-            showPreviousPage();
-    });
-    ui::KeyActions::bind(this, QStringLiteral("test.nextPage"), Qt::WindowShortcut, [this] {
-        if (keyboardMayPage())
-            showNextPage();
-    });
-}
-
-bool TestPageView::keyboardMayPage() const
-{
-    // Keys belong to an open dialog or sheet while one is shown.
-    return isVisible() && ui::ModalOverlay::openOverlays(this).isEmpty();
+    ui::KeyActions::bind(this, QStringLiteral("test.previousPage"), [this] { showPreviousPage(); });
+    ui::KeyActions::bind(this, QStringLiteral("test.nextPage"), [this] { showNextPage(); });
 }
 
 QStringList TestPageView::questionTitles() const

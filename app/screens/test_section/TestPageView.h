@@ -34,7 +34,6 @@ public:
 private:
     QWidget *buildPage(int index);
     QWidget *buildControls(int index, QWidget *parent);
-    bool keyboardMayPage() const;
 
     std::vector<Section> m_sections;
     ui::PageView *m_pager;

@@ -3,6 +3,7 @@
 #include "FirstMeaning.h"
 #include "state/VocabQuizProvider.h"
 #include "ui/Icon.h"
+#include "ui/KeyRouter.h"
 #include "ui/Spinner.h"
 #include "ui/Theme.h"
 
@@ -24,6 +25,7 @@ QuizChoice::QuizChoice(int index, QWidget *parent)
       m_meaning(new FirstMeaning(this))
 {
     setObjectName(QStringLiteral("QuizChoice%1").arg(index));
+    ui::KeyRouter::leaveEnterToScreen(this); // Enter submits the pick
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     auto *row = new QHBoxLayout(this);

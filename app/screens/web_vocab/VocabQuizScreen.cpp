@@ -1,6 +1,5 @@
 #include "VocabQuizScreen.h"
 
-#include "QuizChoice.h"
 #include "QuizDetailTwo.h"
 #include "VocabQuizAnswerButtonGroup.h"
 #include "VocabQuizSummitBtn.h"
@@ -12,9 +11,8 @@
 #include "ui/Theme.h"
 #include "ui/TopBar.h"
 
-#include <QApplication>
+#include <QAction>
 #include <QLabel>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -100,9 +98,9 @@ void VocabQuizScreen::followState()
         return;
     const bool submitted = vocabQuiz().isSubmitted;
     m_bars->setCurrentWidget(submitted ? static_cast<QWidget *>(m_answer) : m_submit);
-    for (QShortcut *key : std::as_const(m_openKeys))
+    for (QAction *key : std::as_const(m_openKeys))
         key->setEnabled(!submitted);
-    for (QShortcut *key : std::as_const(m_submittedKeys))
+    for (QAction *key : std::as_const(m_submittedKeys))
         key->setEnabled(submitted);
     if (submitted == m_shownSubmitted)
         return;
@@ -118,25 +116,12 @@ void VocabQuizScreen::followState()
     });
 }
 
-void VocabQuizScreen::pressEnter()
-{
-    // Enter submits, unless it is meant for another focused control (the close button).
-    auto *focused = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
-    if (focused && isAncestorOf(focused) && !qobject_cast<QuizChoice *>(focused) && focused != m_submit) {
-        focused->animateClick();
-        return;
-    }
-    if (m_submit)
-        m_submit->click();
-}
-
 void VocabQuizScreen::addKeys()
 {
     auto bind = [this](const QString &id, std::function<void()> handler) {
-        const auto keys = ui::KeyActions::bind(this, id, Qt::WidgetWithChildrenShortcut, handler);
-        for (QShortcut *key : keys)
-            key->setEnabled(false);
-        return keys;
+        QAction *action = ui::KeyActions::bind(this, id, handler);
+        action->setEnabled(false);
+        return action;
     };
     for (int i = 0; i < 3; ++i) {
         m_openKeys << bind(QStringLiteral("vocabQuiz.choice%1").arg(i + 1), [this, i] {
@@ -144,7 +129,11 @@ void VocabQuizScreen::addKeys()
                 m_question->choose(i);
         });
     }
-    m_openKeys << bind(QStringLiteral("vocabQuiz.submit"), [this] { pressEnter(); });
+    // A focused button (a choice, the close button) takes Enter first: KeyRouter.
+    m_openKeys << bind(QStringLiteral("vocabQuiz.submit"), [this] {
+        if (m_submit)
+            m_submit->click();
+    });
     m_submittedKeys << bind(QStringLiteral("vocabQuiz.next"), [this] {
         if (m_answer)
             m_answer->nextButton()->click();

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QShortcut;
+class QAction;
 class QStackedWidget;
 
 namespace quintavel::ui { class FutureView; class TopBar; }
@@ -40,7 +40,6 @@ private:
     QWidget *buildQuiz();
     QWidget *buildTooFewWords();
     void followState();
-    void pressEnter();
     void addKeys();
 
     ui::TopBar *m_bar;
@@ -49,8 +48,8 @@ private:
     QPointer<QStackedWidget> m_bars;
     QPointer<VocabQuizSummitBtn> m_submit;
     QPointer<VocabQuizAnswerButtonGroup> m_answer;
-    QList<QShortcut *> m_openKeys;      // while the question is open
-    QList<QShortcut *> m_submittedKeys; // once it is submitted
+    QList<QAction *> m_openKeys;      // while the question is open
+    QList<QAction *> m_submittedKeys; // once it is submitted
     bool m_shownSubmitted = false;
 };
 

@@ -8,7 +8,6 @@
 #include "ui/OverlayScreen.h"
 #include "ui/Theme.h"
 
-#include <QKeyEvent>
 
 namespace quintavel::screens {
 
@@ -16,7 +15,6 @@ WordListView::WordListView(const QStringList &words, QWidget *parent) : QListWid
 {
     setObjectName(QStringLiteral("WordListView"));
     setAccessibleName(QStringLiteral("words"));
-    ui::KeyActions::declare(this, {QStringLiteral("wordList.open")});
     setFrameShape(QFrame::NoFrame);
     setFont(ui::Theme::font(ui::TextRole::LabelSmall));
     setStyleSheet(QStringLiteral("QListWidget { background: white; outline: none; }"
@@ -31,17 +29,11 @@ WordListView::WordListView(const QStringList &words, QWidget *parent) : QListWid
     // Not itemActivated: on styles that activate on a single click it would come with
     // itemClicked and open the word twice.
     connect(this, &QListWidget::itemClicked, this, &WordListView::openWord);
-}
-
-void WordListView::keyPressEvent(QKeyEvent *event)
-{
-    // The selected row first: an assistive tool selects a row without making it current.
-    QListWidgetItem *row = selectedItems().isEmpty() ? currentItem() : selectedItems().first();
-    if (row && ui::KeyActions::matches(QStringLiteral("wordList.open"), event)) {
-        openWord(row);
-        return;
-    }
-    QListWidget::keyPressEvent(event);
+    ui::KeyActions::bind(this, QStringLiteral("wordList.open"), [this] {
+        // The selected row first: an assistive tool selects a row without making it current.
+        if (QListWidgetItem *row = selectedItems().isEmpty() ? currentItem() : selectedItems().first())
+            openWord(row);
+    });
 }
 
 void WordListView::openWord(QListWidgetItem *item)

@@ -14,9 +14,6 @@ public:
 
     explicit WordListView(const QStringList &words, QWidget *parent = nullptr);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void openWord(QListWidgetItem *item);
 };

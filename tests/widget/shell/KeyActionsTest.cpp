@@ -1,6 +1,8 @@
-// The key table: no key with two meanings on one screen, keys matched as typed, and the
-// shortcuts sheet that lists what is live where the learner is.
+// The key table: no key with two meanings where both can be live, keys matched as typed,
+// which live action a key reaches (KeyRouter), with the Thai layout too, and the shortcuts
+// sheet that lists what is live where the learner is.
 #include "Eventually.h"
+#include "ui/AlertDialog.h"
 #include "ui/KeyActions.h"
 #include "ui/ShortcutsSheet.h"
 
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSet>
+#include <QSlider>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -95,7 +98,7 @@ TEST(KeyActions, KeysMatchAsTyped)
         {"test.choiceB", Qt::Key_B, Qt::NoModifier, true},
         {"test.choiceB", Qt::Key_2, Qt::NoModifier, true},
         {"test.choiceB", Qt::Key_B, Qt::ShiftModifier, false},
-        {"test.choiceB", Qt::Key_2, Qt::KeypadModifier, false}, // the test pages leave the keypad alone
+        {"test.choiceB", Qt::Key_2, Qt::KeypadModifier, true}, // the keypad's digits are the digits
         {"vocabQuiz.choice2", Qt::Key_2, Qt::KeypadModifier, true},
         {"review.undo", Qt::Key_Z, Qt::ControlModifier, true},
         {"review.undo", Qt::Key_Z, Qt::NoModifier, false},
@@ -109,21 +112,29 @@ TEST(KeyActions, KeysMatchAsTyped)
     }
 }
 
-// A window with a screen offering the test page's arrows, and a text field.
+// A window with a screen offering the test page's arrows, a question taking the choice
+// letters while it has the focus, a slider and a text field.
 struct ShortcutWindow {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QWidget *screen = new QWidget;
+    QWidget *question = new QWidget;
+    QSlider *slider = new QSlider(Qt::Horizontal);
     QLineEdit *field = new QLineEdit;
     int pagesTurned = 0;
+    QString answered;
 
     ShortcutWindow()
     {
         window->resize(800, 600);
         auto *layout = new QVBoxLayout(window.get());
-        layout->addWidget(screen);
-        layout->addWidget(field);
-        screen->setFocusPolicy(Qt::StrongFocus);
-        KeyActions::bind(screen, QStringLiteral("test.nextPage"), Qt::WindowShortcut, [this] { ++pagesTurned; });
+        for (QWidget *w : {screen, question, static_cast<QWidget *>(slider), static_cast<QWidget *>(field)}) {
+            layout->addWidget(w);
+            w->setFocusPolicy(Qt::StrongFocus);
+        }
+        slider->setRange(0, 10);
+        KeyActions::bind(screen, QStringLiteral("test.nextPage"), [this] { ++pagesTurned; });
+        for (const QString &letter : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")})
+            KeyActions::bind(question, QStringLiteral("test.choice") + letter, [this, letter] { answered += letter; });
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         screen->setFocus();
@@ -202,6 +213,130 @@ TEST(ShortcutsSheet, TheWholeTableHasEveryActionNamedForAssistiveTools)
             EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
         }
     }
+}
+
+// A press as the X server gives it with the Thai layout on: the layout's key and text, and
+// the physical key's code (Linux's, plus 8).
+void pressOnThaiLayout(QWidget *receiver, int key, const QString &text, quint32 keyCode,
+                       Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, keyCode, 0, 0, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, keyCode, 0, 0, text);
+    QApplication::sendEvent(receiver, &press);
+    QApplication::sendEvent(receiver, &release);
+}
+
+// The Thai layout's letters come as Thai letters and its digit row as "ๅ/-ภ": the physical
+// key reaches the action all the same, a text field keeps what is typed into it, and a key
+// that is Latin on the layout itself is not moved elsewhere.
+TEST(KeyRouter, ThaiLayoutKeysReachTheirActionsByPhysicalKey)
+{
+    ShortcutWindow w;
+    w.question->setFocus();
+    struct Case {
+        int key;
+        const char *text;
+        quint32 keyCode;
+        const char *answered;
+    };
+    const Case cases[] = {
+        {0x0e1f, "ฟ", 38, "A"},  // the A key
+        {0x0e34, "ิ", 56, "B"},  // the B key
+        {0x0e41, "แ", 54, "C"},  // the C key
+        {0x0e01, "ก", 40, "D"},  // the D key
+        {0x0e45, "ๅ", 10, "A"},  // the 1 key
+        {Qt::Key_Slash, "/", 11, "B"},  // the 2 key
+        {Qt::Key_Minus, "-", 12, "C"},  // the 3 key
+        {0x0e20, "ภ", 13, "D"},  // the 4 key
+        {Qt::Key_Slash, "/", 61, ""}, // "/" where the US layout has it too: no choice
+        {0x0e2b, "ห", 39, ""},   // the S key: no action
+    };
+    for (const Case &c : cases) {
+        w.answered.clear();
+        pressOnThaiLayout(w.question, c.key, QString::fromUtf8(c.text), c.keyCode);
+        EXPECT_EQ(w.answered, QString::fromLatin1(c.answered)) << c.text;
+    }
+
+    // A text field takes the Thai letter and Shift+"/" ("ฦ") as text, not as "A" and "?".
+    w.answered.clear();
+    w.field->setFocus();
+    pressOnThaiLayout(w.field, 0x0e1f, QStringLiteral("ฟ"), 38);
+    pressOnThaiLayout(w.field, 0x0e26, QStringLiteral("ฦ"), 61, Qt::ShiftModifier);
+    EXPECT_EQ(w.field->text(), QStringLiteral("ฟฦ"));
+    EXPECT_EQ(w.answered, QString());
+    EXPECT_EQ(ShortcutsSheet::openIn(w.window.get()), nullptr);
+    // Elsewhere Shift and the "/" key are "?", which opens the shortcuts.
+    w.screen->setFocus();
+    pressOnThaiLayout(w.screen, 0x0e26, QStringLiteral("ฦ"), 61, Qt::ShiftModifier);
+    EXPECT_NE(ShortcutsSheet::openIn(w.window.get()), nullptr);
+}
+
+// Which of the live actions a key reaches: the focused control's before the screen's, the
+// keypad's digits as digits, and a focused slider keeps its arrows.
+TEST(KeyRouter, FocusedControlFirstThenTheScreen)
+{
+    ShortcutWindow w;
+    int chartSteps = 0;
+    auto *chart = new QWidget(w.window.get());
+    chart->setFocusPolicy(Qt::StrongFocus);
+    chart->setGeometry(0, 0, 50, 50);
+    chart->show();
+    KeyActions::bind(chart, QStringLiteral("chart.next"), [&chartSteps] { ++chartSteps; });
+
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Right);
+    EXPECT_EQ(chartSteps, 1);
+    EXPECT_EQ(w.pagesTurned, 0);
+
+    w.slider->setFocus();
+    QTest::keyClick(w.slider, Qt::Key_Right);
+    QTest::keyClick(w.slider, Qt::Key_Right);
+    EXPECT_EQ(w.slider->value(), 2);
+    EXPECT_EQ(w.pagesTurned, 0);
+
+    w.question->setFocus();
+    QTest::keyClick(w.question, Qt::Key_Right);
+    EXPECT_EQ(w.pagesTurned, 1);
+    EXPECT_EQ(chartSteps, 1);
+    QTest::keyClick(w.question, Qt::Key_3, Qt::KeypadModifier);
+    QTest::keyClick(w.question, Qt::Key_A);
+    EXPECT_EQ(w.answered, QStringLiteral("CA"));
+
+    // The choice letters are the focused question's only.
+    w.screen->setFocus();
+    QTest::keyClick(w.screen, Qt::Key_A);
+    EXPECT_EQ(w.answered, QStringLiteral("CA"));
+}
+
+// An open dialog holds the keys of the page under it: the arrows do not turn the page, and
+// F1 lists the dialog's actions and those live anywhere, none of the page's.
+TEST(KeyRouter, DialogOverAPageHoldsItsKeysAndListsOnlyItsOwn)
+{
+    ShortcutWindow w;
+    auto *dialog = new AlertDialog(w.screen, QStringLiteral("dialog"), new QLabel(QStringLiteral("text")), true);
+    dialog->addAction(QStringLiteral("ok"));
+    dialog->open();
+    QTest::keyClick(focusedOr(dialog), Qt::Key_Right);
+    EXPECT_EQ(w.pagesTurned, 0);
+
+    QTest::keyClick(focusedOr(dialog), Qt::Key_F1);
+    ASSERT_NE(ShortcutsSheet::openIn(w.window.get()), nullptr);
+    const QString rows = w.rows().join('\n');
+    EXPECT_TRUE(rows.contains(QStringLiteral("ปิดหน้าต่างหรือแผ่นที่เปิดอยู่: Esc"))) << rows.toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("เปิดรายการแป้นพิมพ์ลัด: F1 หรือ ?")));
+    EXPECT_FALSE(rows.contains(QStringLiteral("หน้าถัดไป"))) << rows.toStdString();
+    EXPECT_FALSE(rows.contains(QStringLiteral("ตอบ A"))) << rows.toStdString();
+
+    // Escape closes the sheet only, then the dialog; then the page has its keys back.
+    QPointer<AlertDialog> guard(dialog);
+    QTest::keyClick(focusedOr(dialog), Qt::Key_Escape);
+    EXPECT_EVENTUALLY(ShortcutsSheet::openIn(w.window.get()) == nullptr);
+    EXPECT_TRUE(guard && guard->isOpen());
+    QTest::keyClick(focusedOr(dialog), Qt::Key_Escape);
+    EXPECT_EVENTUALLY(!guard);
+    w.screen->setFocus();
+    QTest::keyClick(w.screen, Qt::Key_Right);
+    EXPECT_EQ(w.pagesTurned, 1);
 }
 
 } // namespace

@@ -244,7 +244,7 @@ TEST(AlertDialog, TapOnTheCardDoesNotDismissAndTabStaysInside)
 }
 
 // Enter presses the focused button of any kind, as space does; nothing else answers it.
-TEST(KeyboardPress, EnterPressesOnlyTheFocusedEnabledButton)
+TEST(KeyRouter, EnterPressesOnlyTheFocusedEnabledButton)
 {
     Window w;
     auto *pill = new PillButton(QStringLiteral("pill"), Qt::blue, w.home);

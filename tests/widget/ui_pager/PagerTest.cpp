@@ -235,6 +235,9 @@ TEST(WheelPicker, SheetConfirmsTheChosenEntryAndCancelGivesNothing)
     auto *wheel = window.findChild<ui::WheelPicker *>();
     ASSERT_NE(wheel, nullptr);
     EXPECT_EQ(wheel->currentText(), QStringLiteral("1"));
+    // The wheel's keys are live while it has the focus, in the active window.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    wheel->setFocus();
     QTest::keyClick(wheel, Qt::Key_Up);
     QTest::keyClick(wheel, Qt::Key_Down);
     QTest::keyClick(wheel, Qt::Key_Up);
