@@ -3,6 +3,7 @@
 #include "core/Environment.h"
 #include "core/Settings.h"
 #include "entry/MyApp.h"
+#include "entry/SettingsMissingPage.h"
 #include "quintavel/api/AppHost.h"
 #include "quintavel/api/ServiceNames.h"
 #include "quintavel/api/WindowManager.h"
@@ -14,7 +15,9 @@
 #include "state/TestAndQuizProvider.h"
 #include "state/VocabMeaningProvider.h"
 #include "state/VocabQuizProvider.h"
+#include "ui/Theme.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QTextStream>
 #include <QWidget>
@@ -60,9 +63,16 @@ int startUp(const api::AppHost &host)
 {
     core::Environment::set(host.dataPath, host.assetsPath, host.services);
     QString settingsError;
-    if (!core::Settings::load(settingsError, commandLineSettings(host.arguments))) {
+    const QString settingsFile = commandLineSettings(host.arguments);
+    if (!core::Settings::load(settingsError, settingsFile)) {
+        // Said in the window as well: started from a menu, nobody reads the terminal.
         QTextStream(stderr) << settingsError << Qt::endl;
-        return 1;
+        if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+            ui::Theme::install(*app);
+        prepareWindow();
+        host.view->layout()->addWidget(
+            new SettingsMissingPage(settingsError, core::Settings::searchList(settingsFile), host.view));
+        return 0;
     }
     prepareWindow();
     registerProviders();

@@ -5,15 +5,31 @@ namespace quintavel::host {
 namespace {
 
 // Qt's own options, which the application object reads and takes out of the command
-// line: passed over here (with their value) so they keep working.
+// line: passed over here (with their value) so they keep working. A session manager
+// restarts a program with "-session ID"; Qt takes "--platform" as "-platform".
 const QStringList &qtOptionsWithValue()
 {
     static const QStringList options{QStringLiteral("-platform"), QStringLiteral("-platformpluginpath"),
                                      QStringLiteral("-platformtheme"), QStringLiteral("-display"),
                                      QStringLiteral("-style"), QStringLiteral("-stylesheet"),
-                                     QStringLiteral("-name"), QStringLiteral("-qwindowgeometry"),
-                                     QStringLiteral("-qwindowtitle"), QStringLiteral("-plugin")};
+                                     QStringLiteral("-name"), QStringLiteral("-title"),
+                                     QStringLiteral("-geometry"), QStringLiteral("-qwindowgeometry"),
+                                     QStringLiteral("-qwindowtitle"), QStringLiteral("-qwindowicon"),
+                                     QStringLiteral("-plugin"), QStringLiteral("-session")};
     return options;
+}
+
+const QStringList &qtFlags()
+{
+    static const QStringList flags{QStringLiteral("-reverse"), QStringLiteral("-nograb"), QStringLiteral("-dograb"),
+                                   QStringLiteral("-sync"), QStringLiteral("-widgetcount")};
+    return flags;
+}
+
+// "--platform" as Qt reads it: "-platform".
+QString asQtOption(const QString &word)
+{
+    return word.startsWith(QLatin1String("--")) ? word.mid(1) : word;
 }
 
 } // namespace
@@ -49,14 +65,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             if (file.isEmpty())
                 return invalid(QStringLiteral("--settings needs a file"));
             line.settingsFile = file;
-        } else if (qtOptionsWithValue().contains(word)) {
+        } else if (qtOptionsWithValue().contains(asQtOption(word))) {
+            if (i + 1 >= arguments.size())
+                return invalid(QStringLiteral("%1 needs a value").arg(word));
             ++i;
-        } else if (word == QLatin1String("-reverse")) {
+        } else if (qtFlags().contains(asQtOption(word))) {
             continue;
         } else if (word.startsWith(QLatin1Char('-')) && word.size() > 1) {
             return invalid(QStringLiteral("unknown option %1").arg(word));
         } else {
-            // A link the desktop hands over (%u) or any other word: the app's to read.
+            // Any other word: the app's to read.
             line.appArguments << word;
         }
     }
@@ -66,7 +84,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 QString CommandLine::usage()
 {
     return QStringLiteral(
-        "Usage: quintavel [--settings FILE] [URL]\n"
+        "Usage: quintavel [--settings FILE]\n"
         "\n"
         "Quintavel: TOEIC practice tests, quizzes and vocabulary for Thai-speaking learners.\n"
         "\n"
@@ -77,7 +95,8 @@ QString CommandLine::usage()
         "\n"
         "Without --settings the settings file is the first of: $QUINTAVEL_SETTINGS,\n"
         "$XDG_CONFIG_HOME/quintavel/settings.json (~/.config/quintavel/settings.json),\n"
-        "/etc/quintavel/settings.json, and settings.json in the program's data folder.\n");
+        "/etc/quintavel/settings.json, and settings.json in the program's data folder.\n"
+        "Qt's own options (-platform NAME, -session ID, -style NAME, ...) are taken too.\n");
 }
 
 } // namespace quintavel::host

@@ -32,11 +32,12 @@ TEST(CommandLine, ReadsEachFormItAccepts)
         {words({"--version", "--help"}), Action::Help, {}, {}},
         {words({"--settings", "/etc/q/s.json"}), Action::Run, QStringLiteral("/etc/q/s.json"), {}},
         {words({"--settings=ที่ตั้ง.json"}), Action::Run, QStringLiteral("ที่ตั้ง.json"), {}},
-        // The desktop entry's %u: a link for the app.
-        {words({"quintavel://test/12", "--settings", "a.json"}), Action::Run, QStringLiteral("a.json"),
-         words({"quintavel://test/12"})},
-        // Qt's own options stay for the application object, with their values.
+        {words({"word", "--settings", "a.json"}), Action::Run, QStringLiteral("a.json"), words({"word"})},
+        // Qt's own options stay for the application object, with their values: a session
+        // manager's restart with -session, and the double-dash forms Qt takes too.
         {words({"-platform", "offscreen", "-reverse", "--settings", "b.json"}), Action::Run, QStringLiteral("b.json"), {}},
+        {words({"-session", "10d1e2f3_1700000000_1", "-name", "q"}), Action::Run, {}, {}},
+        {words({"--platform", "xcb", "--style", "Fusion", "-nograb"}), Action::Run, {}, {}},
         {words({"--", "--not-an-option"}), Action::Run, {}, words({"--not-an-option"})},
     };
     for (const auto &c : cases) {
@@ -60,13 +61,14 @@ TEST(CommandLine, RefusesUnknownOptionsAndASettingsOptionWithoutAFile)
         {words({"--help", "--bogus"}), "unknown option --bogus"},
         {words({"--settings"}), "--settings needs a file"},
         {words({"--settings="}), "--settings needs a file"},
+        {words({"-session"}), "-session needs a value"},
     };
     for (const auto &c : cases) {
         const CommandLine line = CommandLine::parse(c.arguments);
         EXPECT_EQ(line.action, Action::Invalid) << c.error;
         EXPECT_EQ(line.error, QString::fromUtf8(c.error));
     }
-    EXPECT_TRUE(CommandLine::usage().startsWith(QStringLiteral("Usage: quintavel [--settings FILE] [URL]")));
+    EXPECT_TRUE(CommandLine::usage().startsWith(QStringLiteral("Usage: quintavel [--settings FILE]\n")));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "core/DebugLog.h"
 #include "entry/MyApp.h"
+#include "entry/SettingsMissingPage.h"
 #include "entry/StartUp.h"
 #include "quintavel/api/AppHost.h"
 #include "quintavel/api/ServiceNames.h"
@@ -30,6 +31,7 @@
 #include "ui/TopHomeBG.h"
 #include "ui/IconButton.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -158,6 +160,43 @@ TEST(StartUp, ShapesTheWindowThenRegistersHoldersWithoutCreatingThemThenOpensHom
     ASSERT_NE(host.tabs(), nullptr);
     EXPECT_EQ(host.tabs()->selectedIndex(), TabBarPage::Home);
     EXPECT_NE(qobject_cast<screens::HomePage *>(host.tabs()->currentPage()), nullptr);
+}
+
+// Without settings the window says so, with the places looked in and the --settings
+// option, instead of closing at once; a settings file that cannot be used is named too.
+TEST(StartUp, WithoutSettingsTheWindowExplainsWhatIsMissing)
+{
+    Host host;
+    const QString named = host.dataFolder.filePath(QStringLiteral("elsewhere/settings.json"));
+    struct Case {
+        const char *name;
+        QByteArray environment;
+        QString looked;
+        QString problem;
+    };
+    QFile::remove(host.dataFolder.filePath(QStringLiteral("settings.json")));
+    const Case cases[] = {
+        {"none anywhere", QByteArray(), host.dataFolder.filePath(QStringLiteral("settings.json")), QStringLiteral("No settings file")},
+        {"a named file that is not there", named.toUtf8(), named, QStringLiteral("the file does not exist")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("QUINTAVEL_SETTINGS", c.environment);
+        host.windowManager.calls.clear();
+        ASSERT_EQ(entry::startUp(host.host), 0);
+        qunsetenv("QUINTAVEL_SETTINGS");
+        auto *page = host.view->findChild<entry::SettingsMissingPage *>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(host.root(), nullptr);
+        EXPECT_TRUE(host.windowManager.calls.contains(QStringLiteral("show")));
+        const auto text = [page](const char *name) { return page->findChild<QLabel *>(QString::fromLatin1(name))->text(); };
+        EXPECT_TRUE(text("settingsMissingPlaces").contains(QDir::toNativeSeparators(c.looked))) << text("settingsMissingPlaces").toStdString();
+        EXPECT_TRUE(text("settingsMissingProblem").contains(c.problem)) << text("settingsMissingProblem").toStdString();
+        EXPECT_TRUE(text("settingsMissingHow").contains(QStringLiteral("quintavel --settings FILE")));
+        EXPECT_EQ(page->findChild<QAbstractButton *>(QStringLiteral("settingsMissingClose"))->accessibleName(),
+                  QStringLiteral("ปิดโปรแกรม"));
+        delete page;
+    }
 }
 
 TEST(StartUp, HoldersAreSingleInstancesAcrossScreensAndGoWithTheRoot)
