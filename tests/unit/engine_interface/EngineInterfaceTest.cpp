@@ -1,5 +1,6 @@
 // A host's view of the engine: everything through the C interface, against the real
 // engine with a probe app in the data folder.
+#include "EventLoop.h"
 #include "Eventually.h"
 #include "ProbeApp.h"
 
@@ -167,11 +168,7 @@ TEST(EngineInterface, endsTheHostsLoopWithOneWhenTheAppsEntryFails)
     QuintavelEngineSetNextFrameCallback(engine, [](void *data) { ++*static_cast<int *>(data); }, &frames);
     QuintavelViewControllerForceRedraw(controller);
 
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    giveUp.start(30000);
-    EXPECT_EQ(QCoreApplication::exec(), 1);
+    EXPECT_EQ(quintavel::testing::eventLoopExitCode(), 1);
     QTest::qWait(50);
     EXPECT_EQ(frames, 0) << "the frame callback came for an app that did not start";
     QuintavelViewControllerDestroy(controller);

@@ -1,6 +1,7 @@
 // The window the learner starts: on the screen at once with the launch look, the app
 // loaded only after that first frame, and its screen swapped in within the same window.
 #include "AppWindow.h"
+#include "EventLoop.h"
 #include "LaunchView.h"
 #include "ProbeApp.h"
 
@@ -169,11 +170,7 @@ TEST(HostWindow, anAppWhoseEntryFailsEndsTheLoopWithOneAndNeverShows)
     AppWindow window(data.project);
     QSignalSpy shown(&window, &AppWindow::appShown);
     ASSERT_TRUE(window.open(QStringLiteral("Quintavel"), QPoint(10, 10), QSize(320, 200)));
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    giveUp.start(30000);
-    EXPECT_EQ(QCoreApplication::exec(), 1);
+    EXPECT_EQ(quintavel::testing::eventLoopExitCode(), 1);
     QTest::qWait(50);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_TRUE(window.errorString().isEmpty()) << window.errorString().toStdString();
